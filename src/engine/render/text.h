@@ -36,6 +36,7 @@ struct TextLayout {
         char32_t letter = 0;
         Sprite icon;
         Vec2 position{0};
+        // A letter's font size, or an icon's height.
         float size = 0;
         bool hasOwnColor = false;
         Color color;
