@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/sprite.h"
+#include "engine/platform/input_event.h"
+#include "engine/render/renderer.h"
+
+union SDL_Event;
+
+// The game's one window. Main thread only.
+class Window {
+public:
+    // Resizable, portrait and as large as the desktop allows. Throws std::runtime_error when there is no display.
+    explicit Window(const std::string& title);
+    // Needs no display and shows nothing: for screenshots and tests.
+    static std::unique_ptr<Window> Offscreen(Vec2 pixels);
+    ~Window();
+
+    Vec2 PixelSize() const;
+    bool IsMinimized() const;
+    bool HasFocus() const;
+    // True once PollEvents has seen the window closed, SIGINT or SIGTERM.
+    bool WantsToQuit() const { return wantsToQuit; }
+    // Follows one finger at a time; a mouse's left button is a finger too.
+    std::vector<InputEvent> PollEvents();
+
+    // While on, typing arrives as Text events and a phone shows its keyboard.
+    void SetTextInput(bool on);
+    void SetScreenSleep(bool allowed);
+    void SetIcon(Sprite icon);
+
+    Renderer& GetRenderer() { return *renderer; }
+    void Present();
+
+private:
+    class Video;
+
+    Window(std::unique_ptr<Video> startedVideo, Vec2 pixels);
+    void Open(const std::string& title, Vec2 size, unsigned flags);
+    std::optional<InputEvent> Translate(const SDL_Event& event);
+    std::optional<InputEvent> Track(InputEvent::Kind kind, long long finger, Vec2 pixel);
+    Vec2 ToPixels(int x, int y) const;
+
+    std::unique_ptr<Video> video;
+    SdlPointer<SDL_Window> window;
+    std::unique_ptr<Renderer> renderer;
+    std::optional<long long> heldFinger;
+    Vec2 pointer{0};
+    bool wantsToQuit = false;
+};
