@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The preference store: texts under keys, read from memory and written to `save.db` by a thread of its own.
+// Until it is opened it lives in memory alone. It is written out and closed when the run ends. Main thread only.
+namespace Prefs {
+
+// Throws when another game has the folder, or when a save is there that may be sound but cannot be read.
+void Open(const std::string& folder);
+// Empty unless opened.
+const std::string& Folder();
+// The game's own folder among the user's data.
+std::string DefaultFolder(const char* gameName = "Crownmarch");
+
+bool Has(std::string_view key);
+std::optional<std::string> Get(std::string_view key);
+void Set(std::string_view key, std::string value);
+void Delete(std::string_view key);
+
+// Ends a frame: the changes since the last call reach the disk together or not at all. Never waits.
+void Commit();
+// Commits and waits for the disk; false when the write failed and is still to be retried.
+bool Flush();
+
+}  // namespace Prefs

@@ -1,0 +1,73 @@
+#include "engine/platform/prefs_writer.h"
+
+#include <chrono>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace {
+
+// A battle changes the save on most frames; resting between writes gathers them and spares the flash memory.
+constexpr std::chrono::milliseconds REST_AFTER_WRITE(50);
+constexpr std::chrono::milliseconds REST_AFTER_FAILURE(500);
+
+}  // namespace
+
+PrefsWriter::PrefsWriter(std::unique_ptr<PrefsFile> file) : file(std::move(file)) {}
+
+PrefsWriter::~PrefsWriter() {
+    if (!Flush()) Log::Error("The latest progress could not be saved to {}", file->Path());
+    {
+        const std::scoped_lock lock(mutex);
+        stopping = true;
+    }
+    changed.notify_all();
+    thread.join();
+}
+
+void PrefsWriter::Submit(PrefsFile::Changes frame) {
+    const std::scoped_lock lock(mutex);
+    // Merging keeps the receiver's entry, which is the newer one.
+    frame.merge(unwritten);
+    unwritten = std::move(frame);
+    changed.notify_all();
+}
+
+bool PrefsWriter::Flush() {
+    std::unique_lock lock(mutex);
+    ++flushesAsked;
+    changed.notify_all();
+    changed.wait(lock, [&] { return flushesDone == flushesAsked; });
+    return lastFlushSucceeded;
+}
+
+void PrefsWriter::Run() {
+    const auto isUrgent = [&] { return stopping || flushesDone != flushesAsked; };
+    std::unique_lock lock(mutex);
+    while (true) {
+        changed.wait(lock, [&] { return isUrgent() || !unwritten.empty(); });
+        if (stopping) return;
+        PrefsFile::Changes changes = std::exchange(unwritten, {});
+        const std::uint64_t flushesServed = flushesAsked;
+
+        lock.unlock();
+        const bool written = changes.empty() || TryWrite(changes);
+        lock.lock();
+
+        if (!written) unwritten.merge(changes);
+        if (std::exchange(flushesDone, flushesServed) != flushesServed) lastFlushSucceeded = written;
+        changed.notify_all();
+        changed.wait_for(lock, written ? REST_AFTER_WRITE : REST_AFTER_FAILURE, isUrgent);
+    }
+}
+
+bool PrefsWriter::TryWrite(const PrefsFile::Changes& changes) {
+    try {
+        file->Write(changes);
+    } catch (const std::exception& error) {
+        if (!std::exchange(failing, true)) Log::Error("Cannot save to {}: {}. Retrying", file->Path(), error.what());
+        return false;
+    }
+    if (std::exchange(failing, false)) Log::Message("Saving to {} works again", file->Path());
+    return true;
+}

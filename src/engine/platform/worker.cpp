@@ -1,0 +1,77 @@
+#include "engine/platform/worker.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/log.h"
+
+namespace {
+
+// Jobs are few, so all workers share one lock; that makes "everyone is idle" a single fact.
+std::mutex mutex;
+std::condition_variable settled;
+std::size_t unfinishedJobs = 0;
+
+void RunLogged(Action job) {
+    try {
+        job();
+    } catch (const std::exception& error) {
+        Log::Error("A background job failed: {}", error.what());
+    }
+}
+
+}  // namespace
+
+struct Worker::Thread {
+    void Run() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [&] { return stopping || !jobs.empty(); });
+            if (jobs.empty()) return;
+            Action job = std::move(jobs.front());
+            jobs.pop_front();
+            lock.unlock();
+            RunLogged(std::move(job));
+            lock.lock();
+            if (--unfinishedJobs == 0) settled.notify_all();
+        }
+    }
+
+    std::deque<Action> jobs;
+    bool stopping = false;
+    std::condition_variable wake;
+    std::thread runner{&Thread::Run, this};
+};
+
+Worker::Worker() : thread(std::make_unique<Thread>()) {}
+
+Worker::~Worker() {
+    {
+        const std::scoped_lock lock(mutex);
+        thread->stopping = true;
+    }
+    thread->wake.notify_one();
+    thread->runner.join();
+}
+
+void Worker::Post(Action job) {
+    const std::scoped_lock lock(mutex);
+    thread->jobs.push_back(std::move(job));
+    ++unfinishedJobs;
+    thread->wake.notify_one();
+}
+
+void Worker::DropPending() {
+    std::deque<Action> dropped;
+    const std::scoped_lock lock(mutex);
+    dropped.swap(thread->jobs);
+    unfinishedJobs -= dropped.size();
+    settled.notify_all();
+}
+
+void Worker::SettleAll() {
+    std::unique_lock lock(mutex);
+    settled.wait(lock, [] { return unfinishedJobs == 0; });
+}
