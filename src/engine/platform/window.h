@@ -16,16 +16,16 @@ class Window {
 public:
     // Resizable, portrait and as large as the desktop allows. Throws std::runtime_error when there is no display.
     explicit Window(const std::string& title);
-    // Needs no display and shows nothing: for screenshots and tests.
+    // Needs no display and shows nothing: for screenshots and tests. It leaves signals alone.
     static std::unique_ptr<Window> Offscreen(Vec2 pixels);
     ~Window();
 
     Vec2 PixelSize() const;
     bool IsMinimized() const;
-    bool HasFocus() const;
+    bool HasFocus() const { return hasFocus; }
     // True once PollEvents has seen the window closed, SIGINT or SIGTERM.
     bool WantsToQuit() const { return wantsToQuit; }
-    // Follows one finger at a time; a mouse's left button is a finger too.
+    // Follows one finger at a time; a mouse's left button is a finger too, and moves only while it is held.
     std::vector<InputEvent> PollEvents();
 
     // While on, typing arrives as Text events and a phone shows its keyboard.
@@ -38,17 +38,21 @@ public:
 
 private:
     class Video;
+    class QuitSignals;
 
-    Window(std::unique_ptr<Video> startedVideo, Vec2 pixels);
+    explicit Window(Vec2 offscreenPixels);
     void Open(const std::string& title, Vec2 size, unsigned flags);
     std::optional<InputEvent> Translate(const SDL_Event& event);
-    std::optional<InputEvent> Track(InputEvent::Kind kind, long long finger, Vec2 pixel);
-    Vec2 ToPixels(int x, int y) const;
+    std::optional<InputEvent> TranslateButton(const SDL_Event& event);
+    std::optional<InputEvent> TranslateWindowEvent(const SDL_Event& event);
+    void MovePointer(int x, int y);
 
+    std::unique_ptr<QuitSignals> signals;
     std::unique_ptr<Video> video;
     SdlPointer<SDL_Window> window;
     std::unique_ptr<Renderer> renderer;
-    std::optional<long long> heldFinger;
     Vec2 pointer{0};
+    bool isPressed = false;
+    bool hasFocus = true;
     bool wantsToQuit = false;
 };

@@ -7,8 +7,9 @@
 #include "engine/render/painter.h"
 #include "engine/render/sdl_pointer.h"
 
-class Atlas;
 class Batch;
+class PictureCache;
+class Polygon;
 struct Image;
 
 // Draws into a window, in as few calls as the order of drawing allows.
@@ -23,7 +24,7 @@ public:
     void BeginFrame(Color background);
     void EndFrame();
     // Of the frame that last ended.
-    int DrawCalls() const;
+    int DrawCalls() const { return drawCalls; }
     // These two read the frame between EndFrame and Present. SavePng throws std::runtime_error when it cannot write.
     Image ReadPixels() const;
     void SavePng(const std::string& path) const;
@@ -38,12 +39,15 @@ public:
 
 private:
     void DrawLetter(const TextLayout::Piece& piece, float outline, const Affine& toPixels, Color color);
+    bool IsVisible(const Rect& rect, const Affine& toPixels) const;
+    void Add(SDL_Texture* texture, Polygon polygon, const Affine& toPixels, Color color);
 
     SdlPointer<SDL_Renderer> device;
     std::unique_ptr<Batch> batch;
-    std::unique_ptr<Atlas> atlas;
+    std::unique_ptr<PictureCache> pictures;
     Affine view;
     Vec2 frameSize{0};
     // In pixels; the last one is in force.
     std::vector<Rect> clips;
+    int drawCalls = 0;
 };
