@@ -1,0 +1,90 @@
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/random.h"
+#include "engine/platform/crypto.h"
+#include "engine/platform/temp_folder.h"
+#include "server/http_front.h"
+#include "server/leaderboard_service.h"
+#include "server/leaderboard_store.h"
+
+namespace {
+
+constexpr int PLAYERS = 100'000;
+constexpr int SCORES = 300;
+
+std::string TokenOf(int player) { return fmt::format("token {}", player); }
+
+// Most players are near the start of the campaign: about one in seven shares the lowest score.
+std::string Populate(const std::string& file) {
+    LeaderboardStore store(file);
+    RandomGenerator random;
+    store.Batch([&] {
+        for (int i = 0; i < PLAYERS; ++i) {
+            const PlayerId player =
+                store.Login({std::to_string(i), "phone", "Linux", "VN"}, Crypto::Sha256Hex(TokenOf(i)));
+            store.SetName(player, fmt::format("Player{}_{}", i, i % 9));
+            const int progress = static_cast<int>(std::pow(random.Value(), 3) * SCORES);
+            store.Submit(player, {{"campaign_board", (progress / 20 + 1) * 1000 + progress % 20 + 1}});
+        }
+    });
+    return file;
+}
+
+int CrowdedServerPort() {
+    static const TempFolder folder;
+    static LeaderboardService service(Populate(folder.Path() / "board.db"));
+    static const HttpFront front(service, "127.0.0.1", 0);
+    return front.Port();
+}
+
+// Each request is a random player's and has a connection of its own, as the game's have.
+template <class Request>
+void Measure(benchmark::State& state, Request send) {
+    httplib::Client client("127.0.0.1", CrowdedServerPort());
+    client.set_tcp_nodelay(true);
+    RandomGenerator random(state.thread_index() + state.max_iterations);
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        client.set_bearer_token_auth(TokenOf(random.Range(0, PLAYERS)));
+        const auto start = std::chrono::steady_clock::now();
+        const httplib::Result answer = send(client);
+        if (!answer || answer->status != 200) return state.SkipWithError("a request failed");
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["p99_ms"] = {milliseconds[milliseconds.size() * 99 / 100], benchmark::Counter::kAvgThreads};
+    state.SetItemsProcessed(state.iterations());
+}
+
+void LeaderboardTop3(benchmark::State& state) {
+    Measure(state, [](httplib::Client& client) { return client.Get("/v1/boards/campaign_board?start=0&count=3"); });
+}
+
+void LeaderboardAroundMe(benchmark::State& state) {
+    Measure(state, [](httplib::Client& client) { return client.Get("/v1/boards/campaign_board/around-me?count=30"); });
+}
+
+// Every score is a new best, so every request waits for the disk. It goes to a board that the queries do not read.
+void LeaderboardNewScore(benchmark::State& state) {
+    static std::atomic<int> best = 0;
+    Measure(state, [](httplib::Client& client) {
+        const auto body = fmt::format(R"({{"statistics":[{{"name":"dungeon_board","value":{}}}]}})", ++best);
+        return client.Put("/v1/statistics", body, "application/json");
+    });
+}
+
+void AloneAndInCompany(benchmark::internal::Benchmark* run) {
+    run->Threads(1)->Threads(4)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(LeaderboardTop3)->Apply(AloneAndInCompany);
+BENCHMARK(LeaderboardAroundMe)->Apply(AloneAndInCompany);
+BENCHMARK(LeaderboardNewScore)->Apply(AloneAndInCompany);
+
+}  // namespace

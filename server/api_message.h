@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// The leaderboard's requests and answers, whether or not a network lies between the two ends.
+
+inline constexpr int MAX_DISPLAY_NAME_CHARACTERS = 40;
+
+struct ApiRequest {
+    std::string method;
+    std::string path;
+    std::map<std::string, std::string> query;
+    std::string authorization;
+    std::string body;
+};
+
+struct ApiAnswer {
+    // An HTTP status, or 0 when no answer came; the body then says why.
+    int status = 0;
+    std::string body;
+};

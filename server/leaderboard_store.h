@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/database.h"
+
+// Counts up from 1 in the order of first logins.
+using PlayerId = std::int64_t;
+
+struct KnownDevice {
+    std::string idHash;
+    std::string model;
+    std::string os;
+    std::string country;
+};
+
+struct BoardScore {
+    std::string board;
+    int value;
+};
+
+struct BoardRow {
+    PlayerId player;
+    std::string displayName;
+    std::string country;
+    int value;
+    std::int64_t position;
+};
+
+// The leaderboard's tables. Each write is one transaction. One thread at a time.
+class LeaderboardStore {
+public:
+    explicit LeaderboardStore(const std::string& file);
+
+    // Creates the device's player on first use.
+    PlayerId Login(const KnownDevice& device, const std::string& tokenHash);
+    std::optional<PlayerId> PlayerOf(const std::string& tokenHash);
+    void SetName(PlayerId player, const std::string& displayName);
+    // A player's highest value stands.
+    void Submit(PlayerId player, const std::vector<BoardScore>& scores);
+
+    // Highest value first; among equals, whoever got there first.
+    std::vector<BoardRow> Page(const std::string& board, std::int64_t start, int count);
+    // A page with the player as near its middle as the board's ends allow; empty for a player who is not on it.
+    std::vector<BoardRow> Around(const std::string& board, PlayerId player, int count);
+
+    // Makes one transaction of many writes.
+    void Batch(const Action& writes) { database.Transaction(writes); }
+
+private:
+    std::optional<std::int64_t> PositionOf(const std::string& board, PlayerId player);
+
+    Database database;
+};

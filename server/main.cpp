@@ -1,0 +1,51 @@
+#include <signal.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "engine/core/log.h"
+#include "server/http_front.h"
+#include "server/leaderboard_service.h"
+
+namespace {
+
+// Threads inherit the mask, so blocking the signals before any thread starts leaves them all to sigwait.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void Serve(const std::string& databaseFile, const std::string& host, int port) {
+    const sigset_t stopSignals = BlockStopSignals();
+    LeaderboardService service(databaseFile);
+    const HttpFront front(service, host, port);
+    std::cout << "Listening on " << host << ':' << front.Port() << std::endl;
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string databaseFile;
+    std::pair<std::string, std::uint16_t> address;
+    CLI::App app("Serves the Crownmarch leaderboard over HTTP.");
+    app.add_option("--db", databaseFile, "The SQLite file; created when missing")->type_name("FILE")->required();
+    app.add_option("--listen", address, "Where to listen; port 0 picks a free one")
+        ->delimiter(':')
+        ->type_name("HOST:PORT")
+        ->required();
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Serve(databaseFile, address.first, address.second);
+        return 0;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/action.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+struct DatabaseError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The answer to one statement, read a row at a time.
+class Rows {
+public:
+    bool Next();
+    std::int64_t Number(int column) const;
+    std::string Text(int column) const;
+
+private:
+    friend class Database;
+
+    explicit Rows(sqlite3_stmt* statement);
+    void Bind(int place, std::int64_t number);
+    void Bind(int place, std::string_view text);
+
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement;
+};
+
+// An SQLite file whose commits are on the disk when they return. One thread at a time. Throws DatabaseError.
+class Database {
+public:
+    // Creates the file when it is missing, and runs `schema`.
+    Database(const std::string& file, const char* schema);
+
+    // Values are bound to the statement's parameters. A statement is compiled once and shared, so its earlier Rows
+    // must be gone before it is asked again.
+    template <class... Values>
+    Rows Query(std::string_view sql, const Values&... values) {
+        Rows rows(Compiled(sql));
+        [[maybe_unused]] int place = 0;
+        (rows.Bind(++place, values), ...);
+        return rows;
+    }
+
+    template <class... Values>
+    void Run(std::string_view sql, const Values&... values) {
+        for (Rows rows = Query(sql, values...); rows.Next();) continue;
+    }
+
+    // All of the work or none of it. Inside another transaction it becomes part of that one.
+    void Transaction(const Action& work);
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    sqlite3_stmt* Compiled(std::string_view sql);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    std::map<std::string, Statement, std::less<>> statements;
+};

@@ -1,0 +1,42 @@
+#include "support/server_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+ServerProcess::ServerProcess(const std::string& databaseFile) {
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0 || (process = fork()) < 0) throw std::runtime_error("cannot start a process");
+    if (process == 0) {
+        // A test that crashes must not leave its server behind.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(output[1], STDOUT_FILENO);
+        execl(LEADERBOARD_SERVER, LEADERBOARD_SERVER, "--db", databaseFile.c_str(), "--listen", "127.0.0.1:0", nullptr);
+        _exit(127);
+    }
+    close(output[1]);
+    std::string line;
+    for (char c; read(output[0], &c, 1) == 1 && c != '\n';) line += c;
+    close(output[0]);
+    if (!line.starts_with("Listening on ")) {
+        End(SIGKILL);
+        throw std::runtime_error("leaderboard-server did not start");
+    }
+    url = "http://" + line.substr(line.rfind(' ') + 1);
+}
+
+ServerProcess::~ServerProcess() {
+    if (process > 0) End(SIGKILL);
+}
+
+int ServerProcess::End(int signal) {
+    int status = 0;
+    kill(process, signal);
+    waitpid(process, &status, 0);
+    process = 0;
+    return status;
+}
