@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/run_state.h"
+#include "engine/platform/window.h"
+#include "engine/render/image.h"
+
+namespace {
+
+constexpr int SIDE = 100;
+constexpr Rect WHOLE{{0, 0}, {SIDE, SIDE}};
+constexpr Color RED{1, 0, 0}, BLUE{0, 0, 1}, BLACK{0, 0, 0};
+
+class RendererTest : public testing::Test {
+protected:
+    RendererTest() { Sprites::Load(TEST_ART); }
+    ~RendererTest() override { EndRun(); }
+
+    void Draw(const std::function<void()>& paint, Color background = BLACK) {
+        renderer.BeginFrame(background);
+        renderer.SetView({{1, 0}, {0, -1}, {0, SIDE}});
+        paint();
+        renderer.EndFrame();
+        frame = renderer.ReadPixels();
+    }
+
+    void DrawSprite(std::string_view name, const Rect& rect, const SpriteStyle& style = {}, const Affine& at = {}) {
+        renderer.DrawSprite(Sprites::Find(name), rect, at, style);
+    }
+
+    void DrawText(std::string_view text, const TextStyle& style, Vec2 at = WHOLE.Center()) {
+        renderer.DrawText(LayOutText(text, style, {0, 0}), style, {.origin = at}, Palette::WHITE);
+    }
+
+    static char Initial(Pixel pixel) {
+        const std::pair<Pixel, char> known[] = {
+            {{255, 0, 0}, 'R'}, {{0, 0, 255}, 'B'}, {{255, 255, 255}, 'W'}, {{}, '.'}};
+        for (const auto& [color, initial] : known) {
+            if (std::abs(color.r - pixel.r) + std::abs(color.g - pixel.g) + std::abs(color.b - pixel.b) < 16)
+                return initial;
+        }
+        return '?';
+    }
+
+    // The initials of the colours at points of the view; a dot is black.
+    std::string Colors(std::initializer_list<glm::ivec2> points) const {
+        std::string initials;
+        for (const glm::ivec2 point : points) initials += Initial(frame.At(point.x, SIDE - 1 - point.y));
+        return initials;
+    }
+
+    long Count(char initial) const { return std::ranges::count(frame.pixels, initial, Initial); }
+
+    std::unique_ptr<Window> window = Window::Offscreen(WHOLE.Size());
+    Renderer& renderer = window->GetRenderer();
+    Image frame;
+};
+
+TEST_F(RendererTest, DrawsUprightThenTurnsAndTints) {
+    Draw([&] { DrawSprite("corner", WHOLE); });
+    EXPECT_EQ(Colors({{0, 99}, {99, 99}, {99, 0}, {0, 0}}), "RWWW");
+
+    const Affine turned = Affine::From(WHOLE.Center(), 90, Vec2(2));
+    Draw([&] { DrawSprite("corner", Rect::Around({0, 0}, {40, 40}), {.color = BLUE}, turned); });
+    EXPECT_EQ(Colors({{12, 87}, {87, 87}, {87, 12}, {12, 12}, {95, 50}}), "BBB..");
+}
+
+TEST_F(RendererTest, SlicesKeepTheirBordersUntilTheyNoLongerFit) {
+    Draw([&] { DrawSprite("framed", {{0, 0}, {100, 60}}); });
+    EXPECT_EQ(Colors({{8, 30}, {11, 30}, {88, 30}, {91, 30}}), "RBBR");
+    EXPECT_EQ(Colors({{50, 8}, {50, 11}, {50, 48}, {50, 51}, {50, 60}}), "RBBR.");
+
+    Draw([&] { DrawSprite("framed", {{0, 0}, {10, 100}}); });
+    EXPECT_EQ(Colors({{0, 50}, {9, 50}, {10, 50}}), "RR.");
+    EXPECT_EQ(Count('.'), 90 * SIDE);
+}
+
+TEST_F(RendererTest, TilesRepeatWithoutSeamsAndStopAtTheEdge) {
+    Draw([&] { DrawSprite("corner", {{0, 0}, {70, 100}}, {.tiled = true}); });
+    EXPECT_EQ(Colors({{7, 22}, {22, 22}, {37, 52}, {52, 52}, {69, 82}, {70, 82}}), "RWRWR.");
+    for (int x = 0; x < 70; ++x) EXPECT_EQ(Colors({{x, 7}}), "W") << x;
+
+    Draw([&] { DrawSprite("corner", WHOLE, {.tiled = true}, {.origin = {-0.4f, -0.4f}}); });
+    EXPECT_GE(std::ranges::min(frame.pixels, {}, &Pixel::r).r, 250);
+}
+
+TEST_F(RendererTest, FillsShowTheirShareFromTheRightSide) {
+    // The probes go clockwise from the top right.
+    const std::tuple<FillMode, float, std::string_view> cases[] = {
+        {FillMode::Horizontal, 0.3f, "..WR"}, {FillMode::Vertical, 0.3f, ".WW."}, {FillMode::Radial, 0, "...."},
+        {FillMode::Radial, 0.25f, "W..."},    {FillMode::Radial, 0.5f, "WW.."},   {FillMode::Radial, 0.75f, "WWW."},
+        {FillMode::Radial, 1, "WWWR"},        {FillMode::Horizontal, 0, "...."}};
+    for (const auto& [mode, amount, colors] : cases) {
+        Draw([&] { DrawSprite("corner", WHOLE, {.fill = mode, .fillAmount = amount}); });
+        EXPECT_EQ(Colors({{80, 80}, {80, 20}, {20, 20}, {20, 80}}), colors) << amount;
+        EXPECT_NEAR(Count('.'), (1 - amount) * SIDE * SIDE, 1) << amount;
+    }
+}
+
+TEST_F(RendererTest, ClipsNestAndCutWithoutSquashing) {
+    Draw([&] {
+        renderer.PushClip({{20, 20}, {80, 80}});
+        renderer.PushClip({{40, 40}, {100, 100}});
+        DrawSprite("corner", WHOLE);
+        renderer.PopClip();
+        renderer.DrawRect({{0, 0}, {30, 30}}, {}, BLUE);
+        renderer.PopClip();
+        renderer.DrawRect({{90, 0}, {100, 10}}, {}, BLUE);
+    });
+    EXPECT_EQ(Colors({{39, 60}, {40, 60}, {47, 60}, {53, 60}, {79, 60}, {80, 60}}), ".RRWW.");
+    EXPECT_EQ(Count('B'), 200);
+    EXPECT_EQ(Count('.'), SIDE * SIDE - 40 * 40 - 200);
+}
+
+TEST_F(RendererTest, EdgesHaveNoFringeAndSmallCopiesDoNotAlias) {
+    const Affine askew = Affine::From({30.3f, 10.7f}, 20, Vec2(1.7f));
+    Draw([&] { DrawSprite("disc", {{0, 0}, {40, 40}}, {}, askew); }, Palette::WHITE);
+    EXPECT_EQ(Count('W'), SIDE * SIDE);
+
+    Draw([&] { DrawSprite("stripes", {{0, 0}, {23, 90}}); });
+    for (int x = 1; x < 22; ++x) EXPECT_NEAR(frame.At(x, 50).r, 128, 24) << x;
+}
+
+TEST_F(RendererTest, OutlinesSurroundLettersAndNeverCoverTheirNeighbours) {
+    Draw([&] { DrawText("HH", {.outline = 0}); });
+    const long bare = Count('W');
+    EXPECT_GT(bare, 400);
+
+    Draw([&] { DrawText("HH", {.outline = 0.25f, .outlineColor = RED}); });
+    EXPECT_NEAR(Count('W'), bare, bare / 20);
+    EXPECT_GT(Count('R'), bare);
+    EXPECT_EQ(Colors({{50, 50}, {50, 70}, {50, 30}, {50, 85}, {50, 15}}), "RRR..");
+}
+
+TEST_F(RendererTest, SpritesLabelsAndClipsShareOneDrawCall) {
+    const TextStyle style{.fontSize = 16, .icons = {Sprites::Find("flags/fr")}};
+    Draw([&] {
+        for (int i = 0; i < 70; ++i) {
+            const Vec2 at(15 + i, 50);
+            renderer.PushClip(Rect::Around(at, {30, 30}));
+            DrawSprite(i % 2 ? "disc" : "framed", Rect::Around(at, {40, 40}));
+            renderer.DrawRect(Rect::Around(at, {20, 4}), {}, BLUE);
+            DrawText(std::to_string(i) + "<sprite index=0>", style, at);
+            renderer.PopClip();
+        }
+    });
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, AnOverflowingAtlasStillDrawsAndThenStartsAfresh) {
+    const auto paint = [&] {
+        DrawSprite("framed", {{0, 0}, {50, 50}});
+        DrawSprite("corner", {{50, 50}, {100, 100}});
+    };
+    Draw([&] { DrawSprite("framed", {{0, 0}, {50, 50}}); });
+    Draw([&] {
+        for (char letter = '!'; letter <= '~'; ++letter) DrawText({&letter, 1}, {.fontSize = 400, .outline = 0.01f});
+        paint();
+    });
+    EXPECT_EQ(Colors({{25, 25}, {60, 90}}), "BR");
+    ASSERT_GT(renderer.DrawCalls(), 1);
+
+    Draw(paint);
+    EXPECT_EQ(Colors({{25, 25}, {60, 90}}), "BR");
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, ReportsAScreenshotThatCannotBeWritten) {
+    Draw([] {});
+    EXPECT_THROW(renderer.SavePng(TEST_ART "/no_such_folder/frame.png"), std::runtime_error);
+}
+
+}  // namespace
