@@ -1,0 +1,129 @@
+#include "save/record.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/prefs.h"
+#include "save/damaged_value.h"
+#include "save/local_storage_utils.h"
+
+namespace {
+
+constexpr float LARGEST_FLOAT = std::numeric_limits<float>::max();
+
+class RecordWriter : public RecordFields {
+public:
+    std::string Text() const { return root.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+private:
+    // With float as its number type it writes 0.1f as 0.1.
+    using Json =
+        nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+
+    bool IsReading() const override { return false; }
+    bool Enter(const char* name) override {
+        path.push_back(&(*path.back())[name]);
+        return true;
+    }
+    void Enter(std::size_t place) override { path.push_back(&(*path.back())[place]); }
+    void Leave() override { path.pop_back(); }
+
+    bool BeginObject() override { return Put(Json::value_t::object); }
+    bool BeginList(std::size_t& /*size*/) override { return Put(Json::value_t::array); }
+    bool Transfer(bool& value) override { return Put(value); }
+    bool Transfer(int& value) override { return Put(value); }
+    bool Transfer(std::string& value) override { return Put(value); }
+    // JSON has no infinity, and a balance that overflowed must not come back as nothing.
+    bool Transfer(float& value) override {
+        return Put(std::isnan(value) ? 0.0f : std::clamp(value, -LARGEST_FLOAT, LARGEST_FLOAT));
+    }
+
+    bool Put(Json value) {
+        *path.back() = std::move(value);
+        return true;
+    }
+
+    Json root;
+    std::vector<Json*> path{&root};
+};
+
+class RecordReader : public RecordFields {
+public:
+    explicit RecordReader(const std::string& text) : root(nlohmann::json::parse(text, nullptr, false)) {}
+
+    bool IsReadable() const { return root.is_object(); }
+
+private:
+    const nlohmann::json& Here() const { return *path.back(); }
+
+    bool IsReading() const override { return true; }
+    bool Enter(const char* name) override {
+        const auto member = Here().find(name);
+        if (!Expect(member != Here().end())) return false;
+        path.push_back(&*member);
+        return true;
+    }
+    void Enter(std::size_t place) override { path.push_back(&Here()[place]); }
+    void Leave() override { path.pop_back(); }
+
+    bool BeginObject() override { return Here().is_object(); }
+    bool BeginList(std::size_t& size) override {
+        size = Here().size();
+        return Here().is_array();
+    }
+    bool Transfer(bool& value) override { return Take(value, Here().is_boolean()); }
+    bool Transfer(std::string& value) override { return Take(value, Here().is_string()); }
+    bool Transfer(int& value) override {
+        const double number = Number();
+        return Take(value, number == std::floor(number) && number >= std::numeric_limits<int>::min() &&
+                               number <= std::numeric_limits<int>::max());
+    }
+    bool Transfer(float& value) override {
+        // The largest float's shortest text lies a little above it.
+        const double number = Number();
+        if (!(std::abs(number) < LARGEST_FLOAT * (1 + 2e-8))) return false;
+        value = static_cast<float>(std::clamp<double>(number, -LARGEST_FLOAT, LARGEST_FLOAT));
+        return true;
+    }
+
+    double Number() const { return Here().is_number() ? Here().get<double>() : std::nan(""); }
+
+    template <class T>
+    bool Take(T& value, bool fits) const {
+        if (fits) Here().get_to(value);
+        return fits;
+    }
+
+    nlohmann::json root;
+    std::vector<const nlohmann::json*> path{&root};
+};
+
+}  // namespace
+
+void Record::SaveVisited(std::string_view key, Form form, const Visit& visit) {
+    RecordWriter writer;
+    visit(writer);
+    if (form == Form::Encrypted) {
+        LocalStorageUtils::SetString(key, writer.Text());
+    } else {
+        Prefs::Set(key, writer.Text());
+    }
+}
+
+bool Record::LoadVisited(std::string_view key, Form form, const Visit& visit) {
+    const std::optional<std::string> stored = Prefs::Get(key);
+    if (!stored) return false;
+
+    RecordReader reader(form == Form::Encrypted ? LocalStorageUtils::GetString(key) : *stored);
+    if (!reader.IsReadable()) {
+        SetAsideDamagedValue(key);
+        return false;
+    }
+    visit(reader);
+    if (reader.IsDamaged()) {
+        SetAsideDamagedValue(key);
+        SaveVisited(key, form, visit);
+    }
+    return true;
+}

@@ -1,0 +1,142 @@
+#include "save/records.h"
+
+#include "engine/core/run_state.h"
+#include "engine/platform/calendar.h"
+#include "save/entries.h"
+#include "save/record.h"
+#include "save/save_limits.h"
+
+namespace {
+
+constexpr int MAX_COUNT = RecordFields::MAX_COUNT;
+// The card screen makes an object for every slot. Buying this many would cost five million gems.
+constexpr int MAX_CARD_SLOTS = 1000;
+
+void CheckChapters(RecordFields& fields, CurrentData& data) {
+    const int chapterCount = RunState<SaveLimits>().chapterCount;
+    fields.Limit(data.LastChapterUnlocked, 0, std::min(chapterCount - 1, MAX_COUNT));
+    if (fields.Breaks(!data.HighestLevels.empty())) data.HighestLevels = {0};
+    if (fields.Breaks(std::ssize(data.HighestLevels) <= chapterCount)) data.HighestLevels.resize(chapterCount);
+    for (int& level : data.HighestLevels) fields.Limit(level, 0, MAX_COUNT);
+}
+
+void CheckActiveCards(RecordFields& fields, CurrentData& data) {
+    std::vector<CardType> fitting;
+    for (const CardType card : data.CardActive) {
+        if (std::ssize(fitting) < data.CardSlot && !Contains(fitting, card)) fitting.push_back(card);
+    }
+    if (fields.Breaks(fitting == data.CardActive)) data.CardActive = fitting;
+}
+
+void CheckWorkshopTiers(RecordFields& fields, CurrentData& data) {
+    for (std::size_t group = 0; group < data.workShopTierPref.size(); ++group) {
+        fields.Limit(data.workShopTierPref[group], 1, std::max(RunState<SaveLimits>().workshopTierCounts[group], 1));
+    }
+}
+
+}  // namespace
+
+void CardDataPref::Members(RecordFields& fields) {
+    fields.Key("CardType", CardType);
+    fields.Member("Quanity", Quanity, 0, MAX_COUNT);
+}
+
+void WorkShopItemPref::Members(RecordFields& fields) {
+    fields.Key("WorkshopType", WorkshopType);
+    fields.Member("Level", Level, 0, MAX_COUNT);
+}
+
+std::string CurrentData::Today() { return Calendar::LocalNow().FormatDate(); }
+
+void CurrentData::Members(RecordFields& fields) {
+    using GameplayConstance::GAME_SPEED_BOOSTER;
+
+    fields.Member("Gem", Gem);
+    fields.Member("Crown", Crown);
+    fields.Member("CardSlot", CardSlot, DataConstance::DEFAULT_CARD_ACTIVE_SLOT, MAX_CARD_SLOTS);
+    fields.Member("TurnDrawCardFree", TurnDrawCardFree, -MAX_COUNT, MAX_COUNT);
+    fields.Member("LastChapterUnlocked", LastChapterUnlocked);
+    fields.Member("LastDateOpen", LastDateOpen);
+    fields.Member("CardActive", CardActive);
+    fields.Positional("HighestLevels", HighestLevels);
+    fields.Member("cardDataPrefs", cardDataPrefs);
+    fields.Member("workShopItemPrefs", workShopItemPrefs);
+    fields.Member("workShopTierPref", workShopTierPref);
+    fields.Member("currentGameSpeedUnlocked", currentGameSpeedUnlocked);
+    fields.Member("timerGameSpeed", timerGameSpeed);
+    fields.Member("gameSpeedCache", gameSpeedCache, 0, GAME_SPEED_BOOSTER.back());
+    fields.Member("PackPurchareds", PackPurchareds);
+    fields.Member("TurnFreeGem", TurnFreeGem, -MAX_COUNT, MAX_COUNT);
+    fields.Member("CrownScale", CrownScale, 0, MAX_COUNT);
+    fields.Member("IsRemoveAds", IsRemoveAds);
+    fields.Member("TotalDayOpen", TotalDayOpen, 1, MAX_COUNT);
+    fields.Member("DailyRewardsClaimed", DailyRewardsClaimed);
+    fields.Member("AttendanceRewardsClaimed", AttendanceRewardsClaimed);
+    fields.Member("ActiveMusic", ActiveMusic);
+    fields.Member("ActiveSFX", ActiveSFX);
+    const bool stepIsUsable = fields.Member("CurrentTutorialStep", CurrentTutorialStep);
+    fields.Member("IsRated", IsRated);
+    fields.Member("IsShowRateInDay", IsShowRateInDay);
+    fields.Member("IsSetProfile", IsSetProfile);
+
+    // An unfinished tutorial wipes this record at start-up, so the safe step is the one after the last.
+    if (fields.Breaks(stepIsUsable && CurrentTutorialStep >= 1 && CurrentTutorialStep <= MAX_COUNT)) {
+        CurrentTutorialStep = DataConstance::MAX_STEP_TUTORIAL + 1;
+    }
+    if (fields.Breaks(DateTime::ParseDate(LastDateOpen).has_value())) LastDateOpen = Today();
+    if (fields.Breaks(currentGameSpeedUnlocked >= 0 && currentGameSpeedUnlocked < std::ssize(GAME_SPEED_BOOSTER))) {
+        currentGameSpeedUnlocked = 0;
+    }
+    CheckChapters(fields, *this);
+    CheckActiveCards(fields, *this);
+    CheckWorkshopTiers(fields, *this);
+}
+
+void DungeonWavePref::Members(RecordFields& fields) {
+    fields.Key("Index", Index);
+    fields.Member("CurrentWave", CurrentWave);
+
+    const std::vector<int>& waveCounts = RunState<SaveLimits>().dungeonWaveCounts;
+    const int waveCount = Index >= 0 && Index < std::ssize(waveCounts) ? waveCounts[Index] : MAX_COUNT;
+    if (fields.Breaks(CurrentWave >= 0 && CurrentWave < waveCount)) CurrentWave = 0;
+}
+
+void DungeonTierPref::Members(RecordFields& fields) {
+    fields.Key("Index", Index);
+    fields.Member("CurrentTier", CurrentTier, 0, MAX_COUNT);
+}
+
+void DungeonUpgradeStatPref::Members(RecordFields& fields) {
+    fields.Key("Type", Type);
+    fields.Member("Level", Level, 0, MAX_COUNT);
+}
+
+void DungeonUpgradePref::Members(RecordFields& fields) {
+    fields.Key("UnitType", UnitType);
+    fields.Member("Stats", Stats);
+}
+
+void DungeonData::Members(RecordFields& fields) {
+    fields.Member("TicketFree", TicketFree);
+    fields.Member("TicketAds", TicketAds);
+    fields.Member("TicketAccumulated", TicketAccumulated);
+    fields.Member("Potion", Potion);
+    fields.Member("DungeonWavePrefs", DungeonWavePrefs);
+    fields.Member("DungeonTierPrefs", DungeonTierPrefs);
+    fields.Member("BattleMoneyDungeon", BattleMoneyDungeon);
+    fields.Member("DungeonUpgradePrefs", DungeonUpgradePrefs);
+}
+
+void CardShopPref::Members(RecordFields& fields) {
+    fields.Member("TurnDrawCardFreeNoAds", TurnDrawCardFreeNoAds, -MAX_COUNT, MAX_COUNT);
+}
+
+void RewardProgressPref::Members(RecordFields& fields) { fields.Member("indexRewardClaimed", indexRewardClaimed); }
+
+void UnlockFeatureStatePref::Members(RecordFields& fields) { fields.Member("unlockFeatures", unlockFeatures); }
+
+void BlessingFreeState::Members(RecordFields& fields) {
+    fields.Member("IsUseFreeBlockDamage", IsUseFreeBlockDamage);
+    fields.Member("IsUseFreeCashObtained", IsUseFreeCashObtained);
+    fields.Member("IsUseFreeCrownObtained", IsUseFreeCrownObtained);
+}
