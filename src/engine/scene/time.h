@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+// Game time runs at the time scale and stops with it; real time always runs. Both move once a frame.
+namespace Time {
+
+inline constexpr float FIXED_STEP = 0.02f;
+// A longer frame counts as this long in game time, so that a stall is not followed by a burst of catching up.
+inline constexpr float LONGEST_FRAME = 0.1f;
+
+float Delta();
+float RealDelta();
+double Now();
+double RealNow();
+std::int64_t Frame();
+
+float Scale();
+// Counts from the next frame on.
+void SetScale(float scale);
+
+void BeginFrame(float realSeconds);
+
+}  // namespace Time
