@@ -108,6 +108,8 @@ public:
     void SetWorldRotation(float degrees);
     // The way it faces, of length 1 even when it is scaled to nothing.
     Vec2 Up() const;
+    // Where its centre lies from its parent's.
+    Vec2 LocalCenter() const { return CenterAtRest() + position; }
     Rect LocalRect() const { return Rect::Around(Vec2(0), Size()); }
     Rect WorldRect() const { return WorldTransform() * LocalRect(); }
 

@@ -110,7 +110,7 @@ Vec2 Object::Up() const {
 
 void Object::Place() const {
     placement.size = AnchorSpan() + sizeDelta;
-    placement.transform = ParentSpace() * Affine::From(CenterAtRest() + position, rotation, scale);
+    placement.transform = ParentSpace() * Affine::From(LocalCenter(), rotation, scale);
     isPlaced = true;
 }
 

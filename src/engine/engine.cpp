@@ -1,0 +1,67 @@
+#include "engine/engine.h"
+
+#include "engine/assets/sprite.h"
+#include "engine/core/run_state.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/faults.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template_library.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input.h"
+
+namespace {
+
+struct FixedClock {
+    double stepped = 0;
+};
+
+void RunFixedSteps(World& world) {
+    double& stepped = RunState<FixedClock>().stepped;
+    while (stepped + Time::FIXED_STEP <= Time::Now()) {
+        stepped += Time::FIXED_STEP;
+        world.RunFixedUpdates();
+    }
+}
+
+}  // namespace
+
+Engine::HostSettings& Engine::Host() { return RunState<HostSettings>(); }
+
+void Engine::LoadData(const std::filesystem::path& dataFolder) {
+    Sprites::Load(dataFolder / "art");
+    TemplateLibrary::Load(dataFolder);
+}
+
+void Engine::RunFrame(float realSeconds, std::span<const InputEvent> input) {
+    World& world = World::Get();
+    Time::BeginFrame(realSeconds);
+    Scenes::ActivateLoaded();
+    for (const InputEvent& event : input) Faults::Guard(nullptr, [&] { Input::Dispatch(event); });
+    RunFixedSteps(world);
+    world.RunUpdates();
+    Routines::Update();
+    Tween::UpdateAll();
+    world.RunStarts();
+    world.RunDestruction();
+    Prefs::Commit();
+    Canvas::LayOutAll();
+}
+
+void Engine::Draw(Renderer& renderer) {
+    const Camera* camera = Camera::Main();
+    renderer.BeginFrame(camera ? camera->background : Palette::INK);
+    if (camera) camera->Draw(renderer);
+    Canvas::DrawAll(renderer);
+    renderer.EndFrame();
+}
+
+void Engine::ShutDown() {
+    World::Get().DestroyEverything();
+    Prefs::Commit();
+    EndRun();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+
+#include "engine/platform/input_event.h"
+
+class Renderer;
+
+// One run of the game, from its data to its end, with or without a window.
+namespace Engine {
+
+// What the game asks of whatever hosts it.
+struct HostSettings {
+    int targetFrameRate = 60;
+    bool screenNeverSleeps = false;
+};
+HostSettings& Host();
+
+// Reads the pictures, templates and scenes. Throws DataError.
+void LoadData(const std::filesystem::path& dataFolder);
+void RunFrame(float realSeconds, std::span<const InputEvent> input = {});
+void Draw(Renderer& renderer);
+// Destroys every object, writes the save and drops all state. Another run may follow.
+void ShutDown();
+
+}  // namespace Engine
