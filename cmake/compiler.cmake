@@ -35,3 +35,8 @@ function(sources_in result)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
+
+# Components register themselves and may be named by data alone, so the linker must keep all of such a library.
+function(always_link_whole library)
+    target_link_options(${library} INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:${library}>,--no-whole-archive")
+endfunction()

@@ -4,7 +4,7 @@
 
 #include "engine/core/run_state.h"
 #include "engine/platform/window.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ protected:
 
     std::unique_ptr<Window> window = Window::Offscreen(WHOLE.Size());
     Renderer& renderer = window->GetRenderer();
-    Image frame;
+    Bitmap frame;
 };
 
 TEST_F(RendererTest, DrawsUprightThenTurnsAndTints) {

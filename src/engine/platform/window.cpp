@@ -172,7 +172,7 @@ void Window::SetScreenSleep(bool allowed) { allowed ? SDL_EnableScreenSaver() : 
 
 void Window::SetIcon(Sprite icon) {
     if (!icon) return;
-    Image image = RasteriseSprite(icon, Vec2(ICON_SIDE / std::max(icon->size.x, icon->size.y)));
+    Bitmap image = RasteriseSprite(icon, Vec2(ICON_SIDE / std::max(icon->size.x, icon->size.y)));
     if (!image.IsEmpty()) SDL_SetWindowIcon(window.get(), image.AsSurface().get());
 }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr int PAGE_PARTS = 16;
 constexpr int SHELF_STEP = 8;
 
-Picture Upload(const Image& padded, SDL_Texture* texture, Vec2 textureSize, glm::ivec2 corner) {
+Picture Upload(const Bitmap& padded, SDL_Texture* texture, Vec2 textureSize, glm::ivec2 corner) {
     const SDL_Rect area{corner.x, corner.y, padded.size.x, padded.size.y};
     if (!texture || SDL_UpdateTexture(texture, &area, padded.pixels.data(), padded.Pitch()) != 0) return {};
     const Vec2 pixels(padded.size - 2);
@@ -22,21 +22,21 @@ Picture Upload(const Image& padded, SDL_Texture* texture, Vec2 textureSize, glm:
 
 }  // namespace
 
-Picture Atlas::Add(const Image& image) {
+Picture Atlas::Add(const Bitmap& image) {
     if (image.IsEmpty()) return {};
     // Filtering reads one pixel beyond a picture, which must not be its neighbour's.
-    const Image padded = image.Padded();
+    const Bitmap padded = image.Padded();
     const bool isLarge = std::max(padded.size.x, padded.size.y) > pageSide / 2 ||
                          std::ssize(padded.pixels) > pageSide * pageSide / PAGE_PARTS;
     return isLarge ? AddLarge(padded) : AddToPage(padded);
 }
 
-Picture Atlas::AddLarge(const Image& padded) {
+Picture Atlas::AddLarge(const Bitmap& padded) {
     largeArea += std::ssize(padded.pixels);
     return Upload(padded, large.emplace_back(MakeTexture(padded.size)).get(), padded.size, {0, 0});
 }
 
-Picture Atlas::AddToPage(const Image& padded) {
+Picture Atlas::AddToPage(const Bitmap& padded) {
     std::optional<glm::ivec2> corner = pages.empty() ? std::nullopt : Reserve(padded.size);
     if (!corner) {
         pages.push_back(MakeTexture(glm::ivec2(pageSide)));

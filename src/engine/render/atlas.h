@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 // A part of a texture, or nothing.
 struct Picture {
@@ -24,7 +24,7 @@ public:
     Atlas(SDL_Renderer* device, int pageSide) : device(device), pageSide(pageSide) {}
 
     // The picture lasts as long as the atlas. An empty image gives none.
-    Picture Add(const Image& image);
+    Picture Add(const Bitmap& image);
 
     int PageCount() const { return static_cast<int>(pages.size()); }
     // The memory taken by textures of their own, in whole pages.
@@ -36,8 +36,8 @@ private:
         int height = 0;
     };
 
-    Picture AddLarge(const Image& padded);
-    Picture AddToPage(const Image& padded);
+    Picture AddLarge(const Bitmap& padded);
+    Picture AddToPage(const Bitmap& padded);
     std::optional<glm::ivec2> Reserve(glm::ivec2 size);
     SdlPointer<SDL_Texture> MakeTexture(glm::ivec2 size) const;
 

@@ -19,7 +19,7 @@ LetterImage CutOut(const Font::Coverage& coverage, int margin, int pixelSize) {
     }
     if (end.x == 0) return {};
 
-    Image image(end - first + 2 * margin, CLEAR_WHITE);
+    Bitmap image(end - first + 2 * margin, CLEAR_WHITE);
     for (int y = first.y; y < end.y; ++y) {
         for (int x = first.x; x < end.x; ++x) image.At(x - first.x + margin, y - first.y + margin).a = alphaAt(x, y);
     }
@@ -28,7 +28,7 @@ LetterImage CutOut(const Font::Coverage& coverage, int margin, int pixelSize) {
     return {std::move(image), {{from.x, -to.y}, {to.x, -from.y}}};
 }
 
-bool IsDeepInside(const Image& letter, int x, int y) {
+bool IsDeepInside(const Bitmap& letter, int x, int y) {
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
             if (letter.At(x + dx, y + dy).a < 255) return false;
@@ -37,7 +37,7 @@ bool IsDeepInside(const Image& letter, int x, int y) {
     return true;
 }
 
-void StampDisc(Image& image, int x, int y, float radius) {
+void StampDisc(Bitmap& image, int x, int y, float radius) {
     const int reach = static_cast<int>(radius);
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
@@ -51,8 +51,8 @@ void StampDisc(Image& image, int x, int y, float radius) {
 
 // Rolls a disc along the letter's edge. How much of a pixel is covered tells where within it the edge runs.
 // The inside stays clear, or a fading letter would darken as its outline showed through.
-Image Outline(const Image& letter, float width) {
-    Image outline(letter.size, CLEAR_WHITE);
+Bitmap Outline(const Bitmap& letter, float width) {
+    Bitmap outline(letter.size, CLEAR_WHITE);
     std::vector<Pixel*> inside;
     for (int y = 0; y < letter.size.y; ++y) {
         for (int x = 0; x < letter.size.x; ++x) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 // White, to be tinted.
 struct LetterImage {
-    Image image;
+    Bitmap image;
     // Where the image lies from the pen, in shares of the font size.
     Rect bounds;
 };

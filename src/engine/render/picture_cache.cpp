@@ -50,7 +50,7 @@ std::pair<int, int> StepsFor(Vec2 size, Vec2 density, int maxSide) {
 PictureCache::PictureCache(SDL_Renderer* device, Vec2 frameSize)
     : maxSide(MaxTextureSide(device)),
       atlas(device, std::min(frameSize.x * frameSize.y > SMALL_PAGE_FRAME_AREA ? LARGE_PAGE : SMALL_PAGE, maxSide)),
-      white(atlas.Add(Image({1, 1}, {255, 255, 255, 255}))) {}
+      white(atlas.Add(Bitmap({1, 1}, {255, 255, 255, 255}))) {}
 
 Picture PictureCache::OfSprite(Sprite sprite, Vec2 density) {
     const auto [x, y] = StepsFor(sprite->size, density, maxSide);

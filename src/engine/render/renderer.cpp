@@ -40,8 +40,8 @@ void Renderer::EndFrame() {
     pictures->EndFrame();
 }
 
-Image Renderer::ReadPixels() const {
-    Image image(PixelSize());
+Bitmap Renderer::ReadPixels() const {
+    Bitmap image(PixelSize());
     if (SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.Pitch()) != 0) {
         throw std::runtime_error(fmt::format("cannot read the frame: {}", SDL_GetError()));
     }
@@ -49,7 +49,7 @@ Image Renderer::ReadPixels() const {
 }
 
 void Renderer::SavePng(const std::string& path) const {
-    Image image = ReadPixels();
+    Bitmap image = ReadPixels();
     if (IMG_SavePNG(image.AsSurface().get(), path.c_str()) != 0) {
         throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
     }

@@ -10,7 +10,7 @@
 class Batch;
 class PictureCache;
 class Polygon;
-struct Image;
+struct Bitmap;
 
 // Draws into a window, in as few calls as the order of drawing allows.
 class Renderer final : public Painter {
@@ -26,7 +26,7 @@ public:
     // Of the frame that last ended.
     int DrawCalls() const { return drawCalls; }
     // These two read the frame between EndFrame and Present. SavePng throws std::runtime_error when it cannot write.
-    Image ReadPixels() const;
+    Bitmap ReadPixels() const;
     void SavePng(const std::string& path) const;
     void Present();
 

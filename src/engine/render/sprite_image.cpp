@@ -15,7 +15,7 @@ glm::ivec2 PixelsFor(Sprite sprite, Vec2 density) { return glm::max(glm::round(s
 
 // The library's own scaling leaves the last row and column part empty, which shows as a seam between tiles. So the
 // drawing itself is made to ask for whole pixels. Of two attributes with one name, the library takes the later.
-Image RasteriseDrawing(Sprite sprite, glm::ivec2 pixels) {
+Bitmap RasteriseDrawing(Sprite sprite, glm::ivec2 pixels) {
     std::ifstream file(sprite->file, std::ios::binary);
     std::string svg(std::istreambuf_iterator<char>(file), {});
     const std::size_t start = svg.find(ROOT_TAG), end = svg.find('>', start);
@@ -25,18 +25,18 @@ Image RasteriseDrawing(Sprite sprite, glm::ivec2 pixels) {
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     const SdlPointer<SDL_Surface> surface(IMG_LoadSVG_RW(source));
     SDL_RWclose(source);
-    return Image::From(surface);
+    return Bitmap::From(surface);
 }
 
 }  // namespace
 
-Image RasteriseSprite(Sprite sprite, Vec2 density) {
+Bitmap RasteriseSprite(Sprite sprite, Vec2 density) {
     // Strokes keep their shape only at one density for both axes, so a squashed drawing is squashed afterwards.
-    const Image whole = sprite->file.extension() == ".svg"
-                            ? RasteriseDrawing(sprite, PixelsFor(sprite, Vec2(std::max(density.x, density.y))))
-                            : Image::From(SdlPointer<SDL_Surface>(IMG_Load(sprite->file.c_str())));
+    const Bitmap whole = sprite->file.extension() == ".svg"
+                             ? RasteriseDrawing(sprite, PixelsFor(sprite, Vec2(std::max(density.x, density.y))))
+                             : Bitmap::From(SdlPointer<SDL_Surface>(IMG_Load(sprite->file.c_str())));
     if (whole.IsEmpty()) Log::Error("cannot read the picture {}", sprite->file.string());
-    Image image = whole.Shrunk(PixelsFor(sprite, density));
+    Bitmap image = whole.Shrunk(PixelsFor(sprite, density));
     image.Bleed();
     return image;
 }

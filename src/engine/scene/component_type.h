@@ -20,6 +20,6 @@ struct ComponentType {
 };
 
 // Write it once in the class's source file, outside any function.
-#define REGISTER_COMPONENT(Class)                                       \
-    [[maybe_unused]] static const bool IS_REGISTERED_##Class = \
-        ComponentType::Register(#Class, typeid(Class), [] { return std::unique_ptr<Component>(std::make_unique<Class>()); })
+#define REGISTER_COMPONENT(Class)                                                       \
+    [[maybe_unused]] static const bool IS_REGISTERED_##Class = ComponentType::Register( \
+        #Class, typeid(Class), [] { return std::unique_ptr<Component>(std::make_unique<Class>()); })

@@ -33,7 +33,9 @@ Object* Object::Find(std::string_view path) const {
     return nullptr;
 }
 
-bool Object::IsWithin(const Object& ancestor) const { return this == &ancestor || (parent && parent->IsWithin(ancestor)); }
+bool Object::IsWithin(const Object& ancestor) const {
+    return this == &ancestor || (parent && parent->IsWithin(ancestor));
+}
 
 void Object::SetParent(Object* newParent) {
     if (!newParent) newParent = &World::Get().ActiveScene();

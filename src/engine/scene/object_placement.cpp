@@ -10,10 +10,10 @@ constexpr float STRETCH = -1;
 constexpr std::string_view ANCHOR_NAMES[] = {
     "center",       "top",  "bottom",   "left",        "right",     "top_left",   "top_right", "bottom_left",
     "bottom_right", "fill", "fill_top", "fill_bottom", "fill_left", "fill_right", "fill_x",    "fill_y"};
-constexpr float ANCHOR_SPOTS[][2] = {{0.5f, 0.5f}, {0.5f, 1},    {0.5f, 0},       {0, 0.5f},
-                                     {1, 0.5f},    {0, 1},       {1, 1},          {0, 0},
-                                     {1, 0},       {STRETCH, STRETCH}, {STRETCH, 1},    {STRETCH, 0},
-                                     {0, STRETCH}, {1, STRETCH}, {STRETCH, 0.5f}, {0.5f, STRETCH}};
+constexpr float ANCHOR_SPOTS[][2] = {{0.5f, 0.5f},   {0.5f, 1},    {0.5f, 0},    {0, 0.5f},    {1, 0.5f},
+                                     {0, 1},         {1, 1},       {0, 0},       {1, 0},       {STRETCH, STRETCH},
+                                     {STRETCH, 1},   {STRETCH, 0}, {0, STRETCH}, {1, STRETCH}, {STRETCH, 0.5f},
+                                     {0.5f, STRETCH}};
 
 // A name, or [x, y] in shares of the parent.
 Anchors ReadAnchors(const DataNode& node) {

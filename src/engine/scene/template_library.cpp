@@ -47,7 +47,8 @@ const Blueprint& TemplateFile::Merged(const DataNode& askedBy) {
     if (merged) return *merged;
     if (std::exchange(isMerging, true)) askedBy.Expected("a template that does not extend or contain itself");
     Blueprint blueprint{.name = name.substr(name.rfind('/') + 1)};
-    blueprint.Apply(contents, [](const DataNode& base) -> const Blueprint& { return TemplateNamedBy(base).Merged(base); });
+    blueprint.Apply(contents,
+                    [](const DataNode& base) -> const Blueprint& { return TemplateNamedBy(base).Merged(base); });
     return merged.emplace(std::move(blueprint));
 }
 

@@ -91,10 +91,12 @@ Tween Tween::Value(ObjectRef target, std::function<Vec2()> get, Vec2 to, float s
 }
 
 Tween Tween::Jump(ObjectRef target, Vec2 to, float height, float seconds) {
-    return Start(target, seconds, [from = std::optional<Vec2>(), target, to, height](float t) mutable {
-               if (!from) from = target->WorldPosition();
-               target->SetWorldPosition(Lerp(*from, to, t) + Vec2(0, 4 * height * t * (1 - t)));
-           }).SetEase(Ease::Linear);
+    return Start(target, seconds,
+                 [from = std::optional<Vec2>(), target, to, height](float t) mutable {
+                     if (!from) from = target->WorldPosition();
+                     target->SetWorldPosition(Lerp(*from, to, t) + Vec2(0, 4 * height * t * (1 - t)));
+                 })
+        .SetEase(Ease::Linear);
 }
 
 Tween Tween::DelayedCall(ObjectRef target, float seconds, Action action) {
@@ -154,7 +156,9 @@ Tween Tween::OnComplete(Action action) const {
 
 Tween Tween::Append(const Tween& step) const { return Insert(track->duration, step); }
 
-Tween Tween::Join(const Tween& step) const { return Insert(track->steps.empty() ? 0 : track->steps.back().start, step); }
+Tween Tween::Join(const Tween& step) const {
+    return Insert(track->steps.empty() ? 0 : track->steps.back().start, step);
+}
 
 Tween Tween::AppendInterval(float seconds) const {
     track->duration += seconds;

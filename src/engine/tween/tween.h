@@ -17,7 +17,8 @@ public:
     static constexpr int FOREVER = -1;
 
     static Tween Value(ObjectRef target, float from, float to, float seconds, std::function<void(float)> set);
-    static Tween Value(ObjectRef target, std::function<Vec2()> get, Vec2 to, float seconds, std::function<void(Vec2)> set);
+    static Tween Value(ObjectRef target, std::function<Vec2()> get, Vec2 to, float seconds,
+                       std::function<void(Vec2)> set);
     static Tween Scale(ObjectRef target, float to, float seconds);
     static Tween Scale(ObjectRef target, float from, float to, float seconds);
     static Tween Scale(ObjectRef target, Vec2 to, float seconds);

@@ -57,7 +57,8 @@ void Camera::Draw(Painter& painter) const {
     painter.SetView(Screen::CanvasToPixels() * View() * artToWorld);
     for (const auto& [graphic, alpha] : seen) {
         if (alpha <= 0) continue;
-        graphic->Draw(painter, worldToArt * graphic->object().WorldTransform() * artToWorld, graphic->color.WithAlpha(alpha));
+        graphic->Draw(painter, worldToArt * graphic->object().WorldTransform() * artToWorld,
+                      graphic->color.WithAlpha(alpha));
     }
 }
 

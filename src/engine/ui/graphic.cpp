@@ -29,7 +29,9 @@ Rect Graphic::Area() const {
     return area;
 }
 
-void Box::Draw(Painter& painter, const Affine& transform, Color tint) const { painter.DrawRect(Area(), transform, tint); }
+void Box::Draw(Painter& painter, const Affine& transform, Color tint) const {
+    painter.DrawRect(Area(), transform, tint);
+}
 
 namespace {
 

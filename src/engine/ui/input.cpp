@@ -87,7 +87,8 @@ void Press(Touch& touch, Vec2 point) {
 void Move(Touch& touch, Vec2 point) {
     const Vec2 travel = point - touch.start;
     if (touch.pressed && glm::length(travel) > DRAG_DISTANCE) {
-        PointerHandler* taker = Offer(touch.pressed.Get(), [travel](auto& handler) { return handler.TakesDrag(travel); });
+        PointerHandler* taker =
+            Offer(touch.pressed.Get(), [travel](auto& handler) { return handler.TakesDrag(travel); });
         if (taker || glm::length(travel) > TAP_DISTANCE) {
             const Vec2 start = touch.start;
             EndTouch(touch);

@@ -13,7 +13,8 @@ void RecyclingList::Declare(Fields& fields) {
 
 void RecyclingList::ReloadData() {
     tops.assign(1, 0);
-    for (int i = 0, count = source.numberOfCells(); i < count; ++i) tops.push_back(tops.back() + source.cellSize(i) + spacing);
+    for (int i = 0, count = source.numberOfCells(); i < count; ++i)
+        tops.push_back(tops.back() + source.cellSize(i) + spacing);
     Object& content = scrollView->Content();
     content.SetSize({content.Size().x, std::max(tops.back() - spacing, 0.0f)});
     scrollView->ScrollTo(scrollView->Offset());

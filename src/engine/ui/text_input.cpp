@@ -44,7 +44,8 @@ void TextInput::OnUpdate() {
     const bool focused = Input::Focused() == this;
     placeholder->SetActive(Text().empty() && !focused);
     caret->SetActive(focused && std::fmod(Time::RealNow(), 1) < 0.6);
-    if (focused) caret->SetWorldPosition(typed->object().WorldTransform() * Vec2(typed->LaidOut().bounds.max.x + CARET_GAP, 0));
+    if (focused)
+        caret->SetWorldPosition(typed->object().WorldTransform() * Vec2(typed->LaidOut().bounds.max.x + CARET_GAP, 0));
 }
 
 void TextInput::OnPointerClick() {

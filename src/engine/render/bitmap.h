@@ -14,11 +14,11 @@ struct Pixel {
 };
 
 // Pixels in memory, row by row from the top.
-struct Image {
-    Image() = default;
-    explicit Image(glm::ivec2 size, Pixel fill = {}) : size(size), pixels(size.x * size.y, fill) {}
+struct Bitmap {
+    Bitmap() = default;
+    explicit Bitmap(glm::ivec2 size, Pixel fill = {}) : size(size), pixels(size.x * size.y, fill) {}
     // Empty when there is no surface.
-    static Image From(const SdlPointer<SDL_Surface>& surface);
+    static Bitmap From(const SdlPointer<SDL_Surface>& surface);
 
     bool IsEmpty() const { return pixels.empty(); }
     Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
@@ -26,9 +26,9 @@ struct Image {
     int Pitch() const { return size.x * static_cast<int>(sizeof(Pixel)); }
 
     // Averages the pixels down to at most this size.
-    Image Shrunk(glm::ivec2 limit) const;
+    Bitmap Shrunk(glm::ivec2 limit) const;
     // Repeats the outermost pixels once on every side.
-    Image Padded() const;
+    Bitmap Padded() const;
     // Gives clear pixels the colour of their visible neighbours, so that filtering leaves no fringe.
     void Bleed();
 

@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include <SDL_surface.h>
 
@@ -32,7 +32,7 @@ private:
 
 float Overlap(int pixel, float from, float to) { return std::min(pixel + 1.0f, to) - std::max<float>(pixel, from); }
 
-Pixel AverageOf(const Image& image, glm::vec2 from, glm::vec2 to) {
+Pixel AverageOf(const Bitmap& image, glm::vec2 from, glm::vec2 to) {
     const glm::ivec2 first(from), end = glm::min(glm::ivec2(glm::ceil(to)), image.size);
     Mix mix;
     for (int y = first.y; y < end.y; ++y) {
@@ -42,7 +42,7 @@ Pixel AverageOf(const Image& image, glm::vec2 from, glm::vec2 to) {
     return mix.Average();
 }
 
-Pixel AverageAround(const Image& image, int x, int y) {
+Pixel AverageAround(const Bitmap& image, int x, int y) {
     Mix mix;
     for (int row = std::max(y - 1, 0); row < std::min(y + 2, image.size.y); ++row) {
         for (int column = std::max(x - 1, 0); column < std::min(x + 2, image.size.x); ++column) {
@@ -54,19 +54,19 @@ Pixel AverageAround(const Image& image, int x, int y) {
 
 }  // namespace
 
-Image Image::From(const SdlPointer<SDL_Surface>& surface) {
+Bitmap Bitmap::From(const SdlPointer<SDL_Surface>& surface) {
     if (!surface) return {};
     const SdlPointer<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return {};
-    Image image({rgba->w, rgba->h});
+    Bitmap image({rgba->w, rgba->h});
     SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
                       image.pixels.data(), image.Pitch());
     return image;
 }
 
-Image Image::Shrunk(glm::ivec2 limit) const {
+Bitmap Bitmap::Shrunk(glm::ivec2 limit) const {
     if (size.x <= limit.x && size.y <= limit.y) return *this;
-    Image shrunk(glm::min(size, limit));
+    Bitmap shrunk(glm::min(size, limit));
     const glm::vec2 step = glm::vec2(size) / glm::vec2(shrunk.size);
     for (int y = 0; y < shrunk.size.y; ++y) {
         for (int x = 0; x < shrunk.size.x; ++x) {
@@ -76,8 +76,8 @@ Image Image::Shrunk(glm::ivec2 limit) const {
     return shrunk;
 }
 
-Image Image::Padded() const {
-    Image padded(size + 2);
+Bitmap Bitmap::Padded() const {
+    Bitmap padded(size + 2);
     for (int y = 0; y < padded.size.y; ++y) {
         const Pixel* row = &At(0, std::clamp(y - 1, 0, size.y - 1));
         padded.At(0, y) = row[0];
@@ -87,7 +87,7 @@ Image Image::Padded() const {
     return padded;
 }
 
-void Image::Bleed() {
+void Bitmap::Bleed() {
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             if (At(x, y).a > 0) continue;
@@ -97,7 +97,7 @@ void Image::Bleed() {
     }
 }
 
-SdlPointer<SDL_Surface> Image::AsSurface() {
+SdlPointer<SDL_Surface> Bitmap::AsSurface() {
     return SdlPointer<SDL_Surface>(
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, Pitch(), SDL_PIXELFORMAT_RGBA32));
 }
