@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -10,8 +11,8 @@ namespace {
 
 constexpr int DEEPEST_PHRASE = 8;
 constexpr float SOFT_HIT = 0.45f;
-constexpr int MAJOR[] = {0, 2, 4, 5, 7, 9, 11};
-constexpr int MINOR[] = {0, 2, 3, 5, 7, 8, 10};
+constexpr std::array MAJOR = {0, 2, 4, 5, 7, 9, 11};
+constexpr std::array MINOR = {0, 2, 3, 5, 7, 8, 10};
 
 int ReadCount(std::string_view text, const DataNode& origin) {
     int number = 0;
