@@ -8,6 +8,7 @@ AudioSource::~AudioSource() { Silence(); }
 
 void AudioSource::Declare(Fields& fields) {
     fields.Optional("clip", clip);
+    fields.Optional("enabled", enabled);
     fields.Optional("loop", loop);
     fields.Optional("volume", volume);
     fields.Check(volume >= 0 && volume <= 1, "volume", "a volume from 0 to 1");
