@@ -22,6 +22,8 @@ public:
     // Its path below data/templates, as in "ui/popup".
     const std::string& Name() const;
     const Object& PrototypeObject() const;
+    // A field of the root as it is written or inherited, or null; for code that cannot name the component.
+    const DataNode* AuthoredField(std::string_view name) const;
     void Read(const DataNode& node);
 
 protected:

@@ -113,6 +113,8 @@ const std::string& AnyTemplate::Name() const { return File().name; }
 
 const Object& AnyTemplate::PrototypeObject() const { return File().Prototype(); }
 
+const DataNode* AnyTemplate::AuthoredField(std::string_view name) const { return File().Finished().fields.Find(name); }
+
 Object& AnyTemplate::CreateObject(Object* parent, const std::function<void(Object&)>& prepare) const {
     return File().Finished().Instantiate(parent, prepare);
 }

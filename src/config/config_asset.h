@@ -1,0 +1,6 @@
+#pragma once
+
+// The base of everything that SOContainer hands out by type.
+struct ConfigAsset {
+    virtual ~ConfigAsset() = default;
+};

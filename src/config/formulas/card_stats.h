@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/enums.h"
+
+namespace SessionPref {
+
+// The card's value at the level that the player's copies reach.
+float GetStatCard(CardType type);
+// The same while the card is equipped, and otherwise the stat's neutral value.
+float GetStatActiveCard(CardType type);
+// The permanent bonus of a stat: equipped card plus workshop.
+float GetUpgradeStatIngame(CardType type);
+
+}  // namespace SessionPref

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "framework/enums.h"
+
+struct StatisticDefault;
+
+namespace DataUtil {
+
+// The unit's own value of a stat, or else the default; throws when neither list has it.
+float GetValueStat(StatisticType type, const std::vector<StatisticDefault>& own,
+                   const std::vector<StatisticDefault>& defaults);
+
+}  // namespace DataUtil
+
+namespace GameUtil {
+
+float GetRawStat(AllyType unit, StatisticType stat);
+// The permanent multiplier of one stat of a unit kind.
+float GetStatUpgrade(AllyType unit, CardType card);
+// What the run's buff, a percentage, adds to the value.
+float GetStatBuffBattle(BuffBattle type, float rawValue);
+// The kind's skill chance, in percent.
+float GetSkillRate(AllyType unit);
+// The odds of the four rarities, rarest first; they add up to 1.
+std::array<float, 4> GetRateBattleBuff(int level);
+
+}  // namespace GameUtil

@@ -1,0 +1,25 @@
+#include "config/so_daily_reward.h"
+
+#include "config/rows.h"
+
+void SODailyReward::Reward::Declare(Fields& fields) {
+    fields.Required("type", RewardType);
+    fields.Check(RewardType == ShopItem::GEM || RewardType == ShopItem::CARD, "type",
+                 "GEM or CARD, as a daily reward grants nothing else");
+    Rows::ReadPositive(fields, "quantity", Quantity);
+}
+
+void SODailyReward::DailyReward::Declare(Fields& fields) {
+    fields.Required("day", TotalDayToClaim);
+    // The count of days starts again after seven claims, so whoever comes daily never sees a later one.
+    fields.Check(TotalDayToClaim >= 1 && TotalDayToClaim <= DAYS_IN_CYCLE, "day", "a day from 1 to 7");
+    Rows::ReadAtLeastOne(fields, "rewards", Rewards);
+}
+
+void SODailyReward::Declare(Fields& fields) {
+    fields.Required("login", DailyRewards);
+    std::vector<int> days;
+    for (const DailyReward& entry : DailyRewards) days.push_back(entry.TotalDayToClaim);
+    fields.Check(days.size() == DAYS_IN_CYCLE && Rows::IsAscending(days), "login", "days 1 to 7 in order");
+    fields.Required("attendance", AttendanceRewards);
+}
