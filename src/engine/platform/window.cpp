@@ -10,6 +10,11 @@
 
 #include "engine/render/sprite_image.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// What the graphics driver holds in its statics would count as leaked once it is unloaded, so it stays loaded.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
+
 namespace {
 
 using Kind = InputEvent::Kind;
