@@ -1,16 +1,28 @@
 #include "engine/platform/database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
+
+#include <filesystem>
 
 namespace {
 
 constexpr int BUSY_MILLISECONDS = 2000;
 
 void Check(int result, sqlite3* connection) {
-    if (result != SQLITE_OK) throw DatabaseError(sqlite3_errmsg(connection));
+    if (result != SQLITE_OK) throw DatabaseError(result, sqlite3_errmsg(connection));
+}
+
+std::string Uri(const std::string& file, std::string_view options) {
+    std::string uri = "file:";
+    for (const unsigned char letter : file) uri += fmt::format("%{:02X}", letter);
+    return fmt::format("{}?{}", uri, options);
 }
 
 }  // namespace
+
+// SQLITE_ERROR is how a table of another shape shows.
+bool DatabaseError::IsDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
 
 Rows::Rows(sqlite3_stmt* statement) : statement(statement, sqlite3_reset) {}
 
@@ -38,16 +50,42 @@ void Rows::Bind(int place, std::string_view text) {
           sqlite3_db_handle(statement.get()));
 }
 
-Database::Database(const std::string& file, const char* schema) : connection(nullptr, sqlite3_close) {
+Database::Database(const std::string& file, const char* schema)
+    : Database(file, "mode=rwc",
+               fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN IMMEDIATE; {}; COMMIT", schema),
+               false) {}
+
+Database::Database(const std::string& file, std::string_view options, const std::string& setUp, bool leaveAsFound)
+    : connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
+    int result = sqlite3_open_v2(Uri(file, options).c_str(), &opened,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     connection.reset(opened);
-    sqlite3_busy_timeout(opened, BUSY_MILLISECONDS);
-    const std::string setUp =
-        std::string("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN IMMEDIATE;") + schema + "; COMMIT";
-    if (result != SQLITE_OK || sqlite3_exec(opened, setUp.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        throw DatabaseError(file + ": " + sqlite3_errmsg(opened));
+    if (result == SQLITE_OK) {
+        sqlite3_busy_timeout(opened, BUSY_MILLISECONDS);
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, static_cast<int>(leaveAsFound), nullptr);
+        result = sqlite3_exec(opened, setUp.c_str(), nullptr, nullptr, nullptr);
     }
+    if (result != SQLITE_OK) throw DatabaseError(result, file + ": " + sqlite3_errmsg(opened));
+}
+
+Database Database::ForReading(const std::string& file) {
+    const std::string probe = "SELECT count(*) FROM sqlite_master";
+    try {
+        // With the right to write, SQLite can recover from a program that was killed.
+        return {file, "mode=rw", probe, true};
+    } catch (const DatabaseError& error) {
+        if (error.IsDamage()) throw;
+    }
+    // There is no place for SQLite's helper files, which a lone reader can do without.
+    std::error_code ignored;
+    if (!std::filesystem::exists(file + "-wal", ignored)) return {file, "mode=ro&immutable=1", probe, true};
+    return {file, "mode=ro&vfs=unix-none", "PRAGMA locking_mode = EXCLUSIVE;" + probe, true};
+}
+
+void Database::CheckIntegrity() {
+    Rows check = Query("PRAGMA integrity_check(1)");
+    if (check.Next() && check.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, check.Text(0));
 }
 
 void Database::Transaction(const Action& work) {

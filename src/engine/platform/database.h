@@ -13,7 +13,12 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 struct DatabaseError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    DatabaseError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+
+    // True when the fault lies in what the file holds, so that trying again cannot help.
+    bool IsDamage() const;
+
+    int code;
 };
 
 // The answer to one statement, read a row at a time.
@@ -38,6 +43,11 @@ class Database {
 public:
     // Creates the file when it is missing, and runs `schema`.
     Database(const std::string& file, const char* schema);
+    // Opens a file that nobody is writing and leaves it as it is, also on a full or read-only disk.
+    static Database ForReading(const std::string& file);
+
+    // Throws when the file is damaged anywhere.
+    void CheckIntegrity();
 
     // Values are bound to the statement's parameters. A statement is compiled once and shared, so its earlier Rows
     // must be gone before it is asked again.
@@ -60,6 +70,7 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    Database(const std::string& file, std::string_view options, const std::string& setUp, bool leaveAsFound);
     sqlite3_stmt* Compiled(std::string_view sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;

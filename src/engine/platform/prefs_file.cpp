@@ -2,94 +2,20 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/platform/database.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct SqlError : std::runtime_error {
-    SqlError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
-    explicit SqlError(sqlite3* db) : SqlError(sqlite3_errcode(db), sqlite3_errmsg(db)) {}
-
-    // SQLITE_ERROR is how a `prefs` table of another shape shows.
-    bool IsDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
-
-    int code;
-};
-
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) : db(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) throw SqlError(db);
-    }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(statement); }
-
-    Statement& Bind(int place, const std::string& text) {
-        sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-        return *this;
-    }
-
-    // True while there is a row.
-    bool Step() {
-        const int result = sqlite3_step(statement);
-        if (result != SQLITE_ROW && result != SQLITE_DONE) throw SqlError(db);
-        return result == SQLITE_ROW;
-    }
-
-    std::string Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return text ? std::string(text, sqlite3_column_bytes(statement, column)) : "";
-    }
-
-private:
-    sqlite3* db;
-    sqlite3_stmt* statement = nullptr;
-};
-
-void Execute(sqlite3* db, const char* sql) {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw SqlError(db);
-}
-
-PrefsFile::Connection Connect(const std::string& path, std::string_view options) {
-    constexpr int BUSY_MILLISECONDS = 200;
-    std::string uri = "file:";
-    for (const unsigned char letter : path) {
-        uri += std::isalnum(letter) ? std::string(1, static_cast<char>(letter)) : fmt::format("%{:02X}", letter);
-    }
-    sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(fmt::format("{}?{}", uri, options).c_str(), &db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
-    PrefsFile::Connection connection(db, sqlite3_close);
-    if (result != SQLITE_OK) throw SqlError(db);
-    sqlite3_busy_timeout(db, BUSY_MILLISECONDS);
-    return connection;
-}
-
-PrefsFile::Values SelectAll(const std::string& path, std::string_view options, const char* setUp = "") {
-    const PrefsFile::Connection db = Connect(path, options);
-    // Reading must leave a damaged file and its log as they were found.
-    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    Execute(db.get(), setUp);
-
-    PrefsFile::Values values;
-    if (!Statement(db.get(), "SELECT 1 FROM sqlite_master WHERE name = 'prefs'").Step()) return values;
-    for (Statement rows(db.get(), "SELECT key, value FROM prefs"); rows.Step();) values[rows.Text(0)] = rows.Text(1);
-    // A broken index reads well but would refuse every write from now on.
-    Statement check(db.get(), "PRAGMA integrity_check(1)");
-    if (check.Step() && check.Text(0) != "ok") throw SqlError(SQLITE_CORRUPT, check.Text(0));
-    return values;
-}
+constexpr const char* SCHEMA = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 
 bool Exists(const std::string& path) {
     std::error_code ignored;
@@ -99,7 +25,7 @@ bool Exists(const std::string& path) {
 }  // namespace
 
 PrefsFile::PrefsFile(const std::string& folder)
-    : path((fs::path(folder) / "save.db").string()), connection(nullptr, sqlite3_close) {
+    : path((fs::path(folder) / "save.db").string()) {
     // A folder that cannot be made shows up as failed writes.
     std::error_code ignored;
     fs::create_directories(folder, ignored);
@@ -113,7 +39,7 @@ PrefsFile::PrefsFile(const std::string& folder)
 }
 
 PrefsFile::~PrefsFile() {
-    connection.reset();
+    database.reset();
     if (folderLock >= 0) close(folderLock);
 }
 
@@ -121,7 +47,7 @@ PrefsFile::Values PrefsFile::Read() const {
     if (!Exists(path)) return {};
     try {
         return ReadRows();
-    } catch (const SqlError& error) {
+    } catch (const DatabaseError& error) {
         // Playing on from nothing would write over a save that may be whole.
         if (!error.IsDamage()) throw std::runtime_error(fmt::format("Cannot read {}: {}", path, error.what()));
         SetAside(error.what());
@@ -130,14 +56,13 @@ PrefsFile::Values PrefsFile::Read() const {
 }
 
 PrefsFile::Values PrefsFile::ReadRows() const {
-    try {
-        return SelectAll(path, "mode=rw");
-    } catch (const SqlError& error) {
-        if (error.IsDamage()) throw;
-    }
-    // A full or read-only disk has no place for SQLite's helper files. The folder is ours, so it can do without.
-    if (!Exists(path + "-wal")) return SelectAll(path, "mode=ro&immutable=1");
-    return SelectAll(path, "mode=ro&vfs=unix-none", "PRAGMA locking_mode = EXCLUSIVE");
+    Database file = Database::ForReading(path);
+    // A broken index would read well, and then refuse every write.
+    file.CheckIntegrity();
+    Values values;
+    if (!file.Query("SELECT 1 FROM sqlite_master WHERE name = 'prefs'").Next()) return values;
+    for (Rows rows = file.Query("SELECT key, value FROM prefs"); rows.Next();) values[rows.Text(0)] = rows.Text(1);
+    return values;
 }
 
 void PrefsFile::SetAside(const std::string& reason) const {
@@ -155,22 +80,16 @@ void PrefsFile::SetAside(const std::string& reason) const {
 }
 
 void PrefsFile::Write(const Changes& changes) {
-    // A failure closes the connection, which rolls back, and the next attempt starts afresh.
-    Connection db = std::move(connection);
-    if (!db) {
-        db = Connect(path, "mode=rwc");
-        Execute(db.get(),
-                "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-                "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-    }
-    Execute(db.get(), "BEGIN IMMEDIATE");
-    for (const auto& [key, value] : changes) {
-        if (value) {
-            Statement(db.get(), "REPLACE INTO prefs(key, value) VALUES(?, ?)").Bind(1, key).Bind(2, *value).Step();
-        } else {
-            Statement(db.get(), "DELETE FROM prefs WHERE key = ?").Bind(1, key).Step();
+    // A failure closes the file, so that the next attempt finds out afresh whether it can be written.
+    std::unique_ptr<Database> file = database ? std::move(database) : std::make_unique<Database>(path, SCHEMA);
+    file->Transaction([&] {
+        for (const auto& [key, value] : changes) {
+            if (value) {
+                file->Run("REPLACE INTO prefs(key, value) VALUES(?, ?)", key, *value);
+            } else {
+                file->Run("DELETE FROM prefs WHERE key = ?", key);
+            }
         }
-    }
-    Execute(db.get(), "COMMIT");
-    connection = std::move(db);
+    });
+    database = std::move(file);
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-struct sqlite3;
+class Database;
 
 // The SQLite file behind the preference store. It has its folder to itself for as long as it lives.
 class PrefsFile {
@@ -13,7 +13,6 @@ public:
     using Values = std::map<std::string, std::string, std::less<>>;
     // A key without a value is deleted.
     using Changes = std::map<std::string, std::optional<std::string>>;
-    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
     explicit PrefsFile(const std::string& folder);
     ~PrefsFile();
@@ -31,5 +30,5 @@ private:
 
     std::string path;
     int folderLock = -1;
-    Connection connection;
+    std::unique_ptr<Database> database;
 };
