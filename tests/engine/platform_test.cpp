@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/core/run_state.h"
+#include "engine/platform/action_queue.h"
+#include "engine/platform/calendar.h"
+#include "engine/platform/crypto.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/worker.h"
+
+namespace {
+
+struct Platform : testing::Test {
+    ~Platform() override { EndRun(); }
+
+    static void LoadSettings(const std::vector<std::string>& overrides) {
+        Settings::Load(DataNode::Parse("url: ''\nads: {rate: 1, order: [a], editor: false}", "s.yaml"), overrides);
+    }
+};
+
+TEST_F(Platform, OverridesReplaceNestedSettings) {
+    LoadSettings({"url=it's: #a=b", "ads.rate=0.5", "ads.order=[b, c]"});
+    EXPECT_EQ(Settings::Get<std::string>("url"), "it's: #a=b");
+    EXPECT_EQ(Settings::Get<float>("ads.rate"), 0.5f);
+    EXPECT_THAT(Settings::Get<std::vector<std::string>>("ads.order"), testing::ElementsAre("b", "c"));
+    EXPECT_FALSE(Settings::Get<bool>("ads.editor"));
+}
+
+TEST_F(Platform, BadOverridesAreRefusedByName) {
+    const std::pair<std::string, std::string> cases[] = {{"ads.speed=1", "ads.speed: there is no such setting"},
+                                                         {"url.more=1", "url.more: there is no such setting"},
+                                                         {"url", "expected KEY=VALUE"},
+                                                         {"ads.rate=fast", "rate: expected a number"}};
+    for (const auto& row : cases) {
+        const auto load = [&] {
+            LoadSettings({row.first});
+            Settings::Get<float>("ads.rate");
+        };
+        EXPECT_THAT(load, testing::ThrowsMessage<DataError>(testing::HasSubstr(row.second)));
+    }
+}
+
+TEST_F(Platform, DatesParseOnlyInTheirExactForm) {
+    const DateTime leapDay = DateTime::ParseDate("29/02/2028").value();
+    EXPECT_EQ(leapDay.seconds, 1'835'395'200);
+    EXPECT_EQ(leapDay.DayOfWeek(), 2);
+    EXPECT_EQ(leapDay.AddDays(1).FormatDate(), "01/03/2028");
+    for (const char* text : {"29/02/2027", "1/3/2026", "01/13/2026", "00/01/2026", "01-03-2026", "01/03/2026 ", ""}) {
+        EXPECT_FALSE(DateTime::ParseDate(text)) << text;
+    }
+    EXPECT_FALSE(DateTime::ParseIso("2026-03-01T24:00:00Z"));
+}
+
+TEST_F(Platform, ASimulatedCalendarAddsUpFrames) {
+    Calendar::Simulate(DateTime::ParseIso("2026-12-31T23:59:00Z").value());
+    for (int frame = 0; frame < 3600; ++frame) Calendar::Advance(1.0 / 60);
+    EXPECT_EQ(Calendar::UtcNow().FormatIso(), "2027-01-01T00:00:00Z");
+}
+
+TEST_F(Platform, Base64IsStrict) {
+    for (const char* bytes : {"", "f", "fo", "foo"}) EXPECT_EQ(Crypto::FromBase64(Crypto::ToBase64(bytes)), bytes);
+    for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Z!==", "=", " "}) EXPECT_FALSE(Crypto::FromBase64(text)) << text;
+}
+
+TEST_F(Platform, SettlingWaitsForJobsThatWorkersPostToEachOther) {
+    const Log::Capture log;
+    std::string done;
+    Worker first, second;
+    first.Post([] { throw std::runtime_error("broken job"); });
+    first.Post([&] { done += 'a'; });
+    first.Post([&] { second.Post([&] { done += 'b'; }); });
+    Worker::SettleAll();
+    EXPECT_EQ(done, "ab");
+    EXPECT_TRUE(log.Contains("broken job"));
+}
+
+TEST_F(Platform, ADrainRunsWhatItsActionsAddAndKeepsTheRestAfterAFailure) {
+    ActionQueue queue;
+    std::string done;
+    std::thread([&] {
+        queue.Enqueue([] { throw std::runtime_error("broken action"); });
+        queue.Enqueue({});
+        queue.Enqueue([&] { queue.Enqueue([&] { done += 'a'; }); });
+    }).join();
+    EXPECT_THROW(queue.Drain(), std::runtime_error);
+    EXPECT_EQ(done, "");
+    queue.Drain();
+    EXPECT_EQ(done, "a");
+}
+
+}  // namespace

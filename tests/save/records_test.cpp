@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/platform/prefs.h"
+#include "save/save_limits.h"
+#include "save/session_pref.h"
+#include "support/save_fixture.h"
+
+namespace {
+
+using namespace DataConstance;
+using namespace SessionPref;
+using testing::HasSubstr;
+
+constexpr std::string_view PLAYER =
+    R"({"Gem":0.1,"Crown":1234.5,"CardSlot":4,"TurnDrawCardFree":0,"LastChapterUnlocked":1,)"
+    R"("LastDateOpen":"01/03/2026","CardActive":[12,0],"HighestLevels":[5,2],)"
+    R"("cardDataPrefs":[{"CardType":12,"Quanity":3},{"CardType":0,"Quanity":1}],)"
+    R"("workShopItemPrefs":[{"WorkshopType":15,"Level":2}],"workShopTierPref":[1,2,3],"currentGameSpeedUnlocked":1,)"
+    R"("timerGameSpeed":59.9,"gameSpeedCache":1.5,"PackPurchareds":[4],"TurnFreeGem":1,"CrownScale":2.0,)"
+    R"("IsRemoveAds":true,"TotalDayOpen":9,"DailyRewardsClaimed":[0,1,2,3,4,5],"AttendanceRewardsClaimed":[0],)"
+    R"("ActiveMusic":false,"ActiveSFX":true,"CurrentTutorialStep":7,"IsRated":false,"IsShowRateInDay":true,)"
+    R"("IsSetProfile":true})";
+constexpr std::string_view DUNGEON =
+    R"({"TicketFree":-1,"TicketAds":0,"TicketAccumulated":5,"Potion":70,)"
+    R"("DungeonWavePrefs":[{"Index":1,"CurrentWave":2}],"DungeonTierPrefs":[{"Index":0,"CurrentTier":3}],)"
+    R"("BattleMoneyDungeon":12.25,"DungeonUpgradePrefs":[{"UnitType":2,"Stats":[{"Type":23,"Level":4}]}]})";
+
+std::string Stored(std::string_view key) { return Prefs::Get(key).value_or("missing"); }
+
+std::string Replaced(std::string_view text, std::string_view part, std::string_view by) {
+    return std::string(text).replace(text.find(part), part.size(), by);
+}
+
+struct Records : SaveFixture {
+    static void StoreMidGame() {
+        Prefs::Set(CURRENT_DATA_KEY, std::string(PLAYER));
+        Prefs::Set(DUNGEON_DATA_KEY, std::string(DUNGEON));
+        RunState<SaveLimits>() = {.chapterCount = 3, .workshopTierCounts = {3, 2, 3}, .dungeonWaveCounts = {5, 3}};
+    }
+
+    Log::Capture log;
+};
+
+TEST_F(Records, AFirstStartStoresSixDefaultRecords) {
+    InitData();
+    EXPECT_EQ(Stored("Current data key"),
+              R"({"Gem":0.0,"Crown":199.0,"CardSlot":3,"TurnDrawCardFree":2,"LastChapterUnlocked":0,)"
+              R"("LastDateOpen":"01/03/2026","CardActive":[],"HighestLevels":[0],"cardDataPrefs":[],)"
+              R"("workShopItemPrefs":[],"workShopTierPref":[1,1,1],"currentGameSpeedUnlocked":0,"timerGameSpeed":0.0,)"
+              R"("gameSpeedCache":0.0,"PackPurchareds":[],"TurnFreeGem":2,"CrownScale":1.0,"IsRemoveAds":false,)"
+              R"("TotalDayOpen":1,"DailyRewardsClaimed":[],"AttendanceRewardsClaimed":[],"ActiveMusic":true,)"
+              R"("ActiveSFX":true,"CurrentTutorialStep":1,"IsRated":false,"IsShowRateInDay":false,)"
+              R"("IsSetProfile":false})");
+    EXPECT_EQ(Stored("Dungeon data key"),
+              R"({"TicketFree":2,"TicketAds":2,"TicketAccumulated":0,"Potion":0,"DungeonWavePrefs":[],)"
+              R"("DungeonTierPrefs":[],"BattleMoneyDungeon":0.0,"DungeonUpgradePrefs":[]})");
+    EXPECT_EQ(Stored("Card shop data key"), R"({"TurnDrawCardFreeNoAds":1})");
+    EXPECT_EQ(Stored("Reward progress data key"), R"({"indexRewardClaimed":[]})");
+    EXPECT_EQ(Stored("Unlock Feature data key"), R"({"unlockFeatures":[]})");
+    EXPECT_EQ(Stored("Blessing free data key"),
+              R"({"IsUseFreeBlockDamage":false,"IsUseFreeCashObtained":false,"IsUseFreeCrownObtained":false})");
+}
+
+TEST_F(Records, ASaveReadsBackLetterForLetterEvenWithoutInitData) {
+    StoreMidGame();
+    SaveData();
+    SaveDungeonData();
+    EXPECT_EQ(Stored(CURRENT_DATA_KEY), PLAYER);
+    EXPECT_EQ(Stored(DUNGEON_DATA_KEY), DUNGEON);
+    EXPECT_EQ(GetCurrentChapter(), 1);
+    EXPECT_THAT(log.Lines(), testing::IsEmpty());
+}
+
+TEST_F(Records, OnlyALaterLocalDayResetsTheDailyAllowances) {
+    struct Start {
+        const char *zone, *time, *stamp;
+        bool isNewDay;
+    };
+    const Start starts[] = {{"UTC0", "2026-03-01T23:59:59Z", "01/03/2026", false},
+                            {"UTC0", "2026-02-27T09:00:00Z", "27/02/2026", false},
+                            {"WEST5", "2026-03-02T04:00:00Z", "01/03/2026", false},
+                            {"EAST-7", "2026-03-01T17:00:00Z", "02/03/2026", true},
+                            {"UTC0", "2027-01-01T00:00:00Z", "01/01/2027", true}};
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.time);
+        setenv("TZ", start.zone, 1);
+        Restart(start.time);
+        StoreMidGame();
+        Prefs::Set(CARD_SHOP_DATA_KEY, R"({"TurnDrawCardFreeNoAds":0})");
+        Prefs::Set(BLESSING_FREE_DATA_KEY, R"({"IsUseFreeCashObtained":true})");
+        Prefs::Set("dailyQuest", "progress");
+        InitData();
+
+        std::string player = Replaced(PLAYER, "01/03/2026", start.stamp), dungeon(DUNGEON);
+        if (start.isNewDay) {
+            player = Replaced(Replaced(player, "CardFree\":0", "CardFree\":2"), "FreeGem\":1", "FreeGem\":2");
+            player = Replaced(Replaced(player, "DayOpen\":9", "DayOpen\":10"), "InDay\":true", "InDay\":false");
+            dungeon = Replaced(dungeon, "-1,\"TicketAds\":0", "2,\"TicketAds\":2");
+        }
+        EXPECT_EQ(Stored(CURRENT_DATA_KEY), player);
+        EXPECT_EQ(Stored(DUNGEON_DATA_KEY), dungeon);
+        EXPECT_THAT(Stored(CARD_SHOP_DATA_KEY), HasSubstr(start.isNewDay ? ":1" : ":0"));
+        EXPECT_EQ(Stored(BLESSING_FREE_DATA_KEY).find("true") == std::string::npos, start.isNewDay);
+        EXPECT_NE(Prefs::Has("dailyQuest"), start.isNewDay);
+    }
+}
+
+TEST_F(Records, TheLoginCycleRestartsOnTheDayAfterTheSeventhClaim) {
+    Restart();
+    StoreMidGame();
+    SaveDailyRewardClaimed(6);
+    Restart("2026-03-02T09:00:00Z");
+    EXPECT_EQ(GetTotalDayOpen(), 1);
+    EXPECT_FALSE(IsDailyRewardClaimed(0));
+    EXPECT_TRUE(IsAttendanceRewardClaimed(0));
+}
+
+TEST_F(Records, ADamagedMemberTakesASafeValueAndTheRestIsKept) {
+    struct Damage {
+        std::string_view sound, damaged, mended;
+    };
+    const Damage cases[] = {
+        {R"("Gem":0.1,)", "", R"("Gem":0.0,)"},
+        {"1234.5", R"("many")", "199.0"},
+        {"1234.5", "1e60", "199.0"},
+        {R"("CardSlot":4)", R"("CardSlot":4.5)", R"("CardSlot":3)"},
+        {R"(ChapterUnlocked":1)", R"(ChapterUnlocked":3)", R"(ChapterUnlocked":2)"},
+        {"01/03/2026", "31/02/2020", "01/03/2026"},
+        {"[12,0]", "[12,26,12,null,0,1,2,3]", "[12,0,1,2]"},
+        {"[5,2]", "[]", "[0]"},
+        {"[5,2]", "[null,2,-1,9]", "[0,2,0]"},
+        {R"({"CardType":12,"Quanity":3},)", R"({"CardType":-1,"Quanity":3},{"Quanity":3},7,)", ""},
+        {"[1,2,3]", "[0,3]", "[1,2,1]"},
+        {R"(SpeedUnlocked":1)", R"(SpeedUnlocked":3)", R"(SpeedUnlocked":0)"},
+        {R"(Step":7)", R"(Step":"7")", R"(Step":7)"},
+        {R"("CurrentWave":2)", R"("CurrentWave":3)", R"("CurrentWave":0)"},
+        {R"([{"Type":23,"Level":4}])", R"([{"Type":28},{"Type":23,"Level":[]}])", R"([{"Type":23,"Level":0}])"}};
+    int damageCounts[2] = {};
+    for (const Damage& damage : cases) {
+        const bool inPlayer = PLAYER.find(damage.sound) != std::string::npos;
+        const std::string_view key = inPlayer ? CURRENT_DATA_KEY : DUNGEON_DATA_KEY, text = inPlayer ? PLAYER : DUNGEON;
+        StoreMidGame();
+        Prefs::Set(key, Replaced(text, damage.sound, damage.damaged));
+        InitData();
+
+        const std::string aside = fmt::format("{} damaged {}", key, ++damageCounts[inPlayer]);
+        EXPECT_EQ(Stored(key), Replaced(text, damage.sound, damage.mended));
+        EXPECT_EQ(Stored(aside), Replaced(text, damage.sound, damage.damaged));
+        EXPECT_TRUE(log.Contains(aside));
+    }
+}
+
+TEST_F(Records, AnUnreadableRecordStartsAfreshAlone) {
+    int number = 0;
+    for (const std::string& text : {std::string(), std::string("[1]"), std::string(PLAYER.substr(0, 90)),
+                                    std::string(100'000, '[')}) {
+        StoreMidGame();
+        Prefs::Set(CURRENT_DATA_KEY, text);
+        InitData();
+        EXPECT_EQ(GetCrown(), 199);
+        EXPECT_EQ(GetPotion(), 70);
+        EXPECT_EQ(Stored(fmt::format("Current data key damaged {}", ++number)), text);
+    }
+}
+
+TEST_F(Records, WhateverIsStoredLoadsIntoASoundRecord) {
+    const std::string_view scraps[] = {"", "-", "9", "999999999", "e30", ".5", "null", "[", "]", "\"", "\xFF", ","};
+    RandomGenerator random(testing::UnitTest::GetInstance()->random_seed());
+    for (int round = 0; round < 1000; ++round) {
+        StoreMidGame();
+        const std::string_view key = round % 2 ? CURRENT_DATA_KEY : DUNGEON_DATA_KEY;
+        std::string text = Stored(key);
+        // Just behind a sign is where a change is most likely to leave valid JSON.
+        const std::size_t place = text.find_first_of(":,[}", random.Range(0, static_cast<int>(text.size())));
+        text.replace(place + 1, random.Range(0, 3), random.Pick(scraps));
+        Prefs::Set(key, text);
+        InitData();
+        ASSERT_THAT(GetCurrentChapter(), testing::AnyOf(0, 1, 2)) << text;
+
+        const Log::Capture secondStart;
+        InitData();
+        ASSERT_THAT(secondStart.Lines(), testing::IsEmpty()) << text;
+    }
+}
+
+TEST_F(Records, AnOverflowedBalanceComesBackAsTheLargest) {
+    AddCrown(3e38f);
+    AddCrown(3e38f);
+    InitData();
+    EXPECT_EQ(GetCrown(), std::numeric_limits<float>::max());
+}
+
+TEST_F(Records, TheTutorialResetIsStoredAndTheDebugClearIsNot) {
+    StoreMidGame();
+    ClearData();
+    EXPECT_EQ(GetPotion(), 0);
+    InitData();
+    EXPECT_FALSE(IsTutorial());
+    ResetTutorialStep();
+    InitData();
+    EXPECT_TRUE(IsTutorial());
+    EXPECT_EQ(GetCrown(), 199);
+    EXPECT_EQ(GetPotion(), 70);
+}
+
+}  // namespace
