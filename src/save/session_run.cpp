@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/names.h"
+#include "engine/scene/time.h"
 #include "framework/game_signals.h"
 #include "framework/observer.h"
 #include "save/entries.h"
@@ -92,6 +93,11 @@ int GetTotalArcher() { return GetInGameData().totalArcherAlly; }
 void AddArcher(int value) { GetInGameData().totalArcherAlly += value; }
 
 float GetCurrentGameSpeed() { return GetInGameData().currentGameSpeed; }
+
+void SetGameSpeed(float value) {
+    GetInGameData().currentGameSpeed = value;
+    Time::SetScale(value);
+}
 
 void AddStatisticBattle(AllyType type, const StatisticBattle& statistic) {
     if (FindKind(type)) throw std::invalid_argument(fmt::format("{} is in the run already", EnumName(type)));

@@ -61,7 +61,8 @@ TEST_F(Platform, ASimulatedCalendarAddsUpFrames) {
 
 TEST_F(Platform, Base64IsStrict) {
     for (const char* bytes : {"", "f", "fo", "foo"}) EXPECT_EQ(Crypto::FromBase64(Crypto::ToBase64(bytes)), bytes);
-    for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Z!==", "=", " "}) EXPECT_FALSE(Crypto::FromBase64(text)) << text;
+    for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Z!==", "=", " "})
+        EXPECT_FALSE(Crypto::FromBase64(text)) << text;
 }
 
 TEST_F(Platform, SettlingWaitsForJobsThatWorkersPostToEachOther) {

@@ -13,10 +13,23 @@ void ExpectTexts(std::string (*format)(T), std::initializer_list<std::pair<T, st
 }
 
 TEST(TextForms, ShortNumbersRoundTenthsToEvenAndCarry) {
-    ExpectTexts<int>(ConvertUtil::NumberShort, {{-5000, "-5000"}, {999, "999"}, {1050, "1.0K"}, {1150, "1.2K"},
-        {1250, "1.2K"}, {1950, "2.0K"}, {999'949, "999.9K"}, {999'999, "1.0M"}, {2'500'000, "2.5M"}, {INT_MAX, "2.1B"}});
-    ExpectTexts<float>(ConvertUtil::NumberShort, {{3.0f, "3"}, {12.5f, "12.5"}, {999.9f, "999.9"}, {1000.4f, "1.0K"},
-        {1149.5f, "1.2K"}, {5e9f, "5.0B"}, {4e12f, "4000.0B"}});
+    ExpectTexts<int>(ConvertUtil::NumberShort, {{-5000, "-5000"},
+                                                {999, "999"},
+                                                {1050, "1.0K"},
+                                                {1150, "1.2K"},
+                                                {1250, "1.2K"},
+                                                {1950, "2.0K"},
+                                                {999'949, "999.9K"},
+                                                {999'999, "1.0M"},
+                                                {2'500'000, "2.5M"},
+                                                {INT_MAX, "2.1B"}});
+    ExpectTexts<float>(ConvertUtil::NumberShort, {{3.0f, "3"},
+                                                  {12.5f, "12.5"},
+                                                  {999.9f, "999.9"},
+                                                  {1000.4f, "1.0K"},
+                                                  {1149.5f, "1.2K"},
+                                                  {5e9f, "5.0B"},
+                                                  {4e12f, "4000.0B"}});
 }
 
 TEST(TextForms, MoneyIsWholeAndGrouped) {
@@ -25,7 +38,8 @@ TEST(TextForms, MoneyIsWholeAndGrouped) {
 }
 
 TEST(TextForms, TimersLeaveOutWhatIsZeroAndClocksDoNot) {
-    ExpectTexts<float>(ConvertUtil::NumberToTimer, {{0, "0s"}, {59.9f, "59s"}, {60, "1m0s"}, {3605, "1h5s"}, {3725, "1h2m5s"}});
+    ExpectTexts<float>(ConvertUtil::NumberToTimer,
+                       {{0, "0s"}, {59.9f, "59s"}, {60, "1m0s"}, {3605, "1h5s"}, {3725, "1h2m5s"}});
     ExpectTexts<std::int64_t>(GameUtil::GetHour_Min_Seconds, {{3725, "01:02:05"}, {90'000, "25:00:00"}});
 }
 

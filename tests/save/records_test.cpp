@@ -154,8 +154,8 @@ TEST_F(Records, ADamagedMemberTakesASafeValueAndTheRestIsKept) {
 
 TEST_F(Records, AnUnreadableRecordStartsAfreshAlone) {
     int number = 0;
-    for (const std::string& text : {std::string(), std::string("[1]"), std::string(PLAYER.substr(0, 90)),
-                                    std::string(100'000, '[')}) {
+    for (const std::string& text :
+         {std::string(), std::string("[1]"), std::string(PLAYER.substr(0, 90)), std::string(100'000, '[')}) {
         StoreMidGame();
         Prefs::Set(CURRENT_DATA_KEY, text);
         InitData();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/prefs.h"
+#include "engine/scene/time.h"
 #include "framework/game_signals.h"
 #include "framework/observer.h"
 #include "support/save_fixture.h"
@@ -102,14 +103,24 @@ TEST_F(Session, EveryChangeIsStoredBeforeItIsAnnounced) {
         {[] { AddPotion(7); }, R"("Potion":7)", "dungeon currency"},
         {[] { AddPotion(2'147'483'647); }, R"("Potion":2147483647)", "dungeon currency"},
         {[] { AddTicketAccumulated(4); }, R"("TicketAccumulated":4)", "dungeon currency"},
-        {[] { SetDungeonLevelPref({1, 2}); }, R"([{"Index":1,"CurrentWave":2}])"},
-        {[] { SetDungeonLevelPref({0, 1}); }, R"([{"Index":1,"CurrentWave":2},{"Index":0,"CurrentWave":1}])"},
-        {[] { SetDungeonLevelPref({1, 3}); }, R"([{"Index":1,"CurrentWave":3},{"Index":0,"CurrentWave":1}])"},
+        {[] {
+             SetDungeonLevelPref({1, 2});
+         },
+         R"([{"Index":1,"CurrentWave":2}])"},
+        {[] {
+             SetDungeonLevelPref({0, 1});
+         },
+         R"([{"Index":1,"CurrentWave":2},{"Index":0,"CurrentWave":1}])"},
+        {[] {
+             SetDungeonLevelPref({1, 3});
+         },
+         R"([{"Index":1,"CurrentWave":3},{"Index":0,"CurrentWave":1}])"},
         {[] { SetBattleMoneyDungeon(2.5f); }, R"("BattleMoneyDungeon":2.5)"},
         {[] { NextTierDungeon(1); }, R"([{"Index":1,"CurrentTier":1}])"},
         {[] { NextTierDungeon(1); }, R"([{"Index":1,"CurrentTier":2}])"},
         {[] { GetDungeonUpgradeStatPref(AllyType::BLADE, TagType::Skill); }, R"(3,"Stats":[{"Type":26,"Level":0}])"},
-        {[] { UpgradeDungeonStat(AllyType::BLADE, TagType::Power); }, R"(0},{"Type":23,"Level":1})", "dungeon upgrade"}};
+        {[] { UpgradeDungeonStat(AllyType::BLADE, TagType::Power); }, R"(0},{"Type":23,"Level":1})",
+         "dungeon upgrade"}};
     for (const Change& change : changes) {
         heard.clear();
         change.make();
@@ -173,7 +184,9 @@ TEST_F(Session, AWaveEndsTheArmyAndGoingHomeEndsTheRun) {
     EXPECT_EQ(std::tuple(GetTotalArcher(), GetCurrentLevel(), GetCurrentBattleMoney()), std::tuple(0, 3, 9));
     EXPECT_EQ(GetBuffBattle(BuffBattle::Power), 10);
 
+    SetGameSpeed(0);
     ClearSaveData();
+    EXPECT_EQ(std::tuple(GetCurrentGameSpeed(), Time::Scale()), std::tuple(1, 0));
     EXPECT_EQ(std::tuple(GetCurrentChapter(), GetCurrentLevel(), GetCurrentBattleMoney()), std::tuple(2, 0, 0));
     EXPECT_EQ(GetBuffBattle(BuffBattle::Power), 0);
     EXPECT_TRUE(IsDungeon());

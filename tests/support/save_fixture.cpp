@@ -10,9 +10,10 @@ namespace {
 void BeginRun(std::string_view utcTime) {
     EndRun();
     // The bytes 0 to 15.
-    Settings::Load(DataNode::Parse("{cipherKey: AAECAwQFBgcICQoLDA0ODw==, leaderboardUrl: '', debugTools: false, "
-                                   "editor: false}",
-                                   "settings.yaml"));
+    Settings::Load(
+        DataNode::Parse("{cipherKey: AAECAwQFBgcICQoLDA0ODw==, leaderboardUrl: '', debugTools: false, "
+                        "editor: false}",
+                        "settings.yaml"));
     Calendar::Simulate(DateTime::ParseIso(utcTime).value());
 }
 

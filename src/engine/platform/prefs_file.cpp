@@ -24,8 +24,7 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-PrefsFile::PrefsFile(const std::string& folder)
-    : path((fs::path(folder) / "save.db").string()) {
+PrefsFile::PrefsFile(const std::string& folder) : path((fs::path(folder) / "save.db").string()) {
     // A folder that cannot be made shows up as failed writes.
     std::error_code ignored;
     fs::create_directories(folder, ignored);
