@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/authoring.h"
+#include "framework/persistent_instance.h"
 #include "save/session_player.h"
 
 REGISTER_COMPONENT(SoundManager);
@@ -25,11 +26,7 @@ void SoundManager::Declare(Fields& fields) {
     fields.Required("luckySpinClip", luckySpinClip);
 }
 
-void SoundManager::OnCreate() {
-    if (Instance) return object().Destroy();
-    Instance = this;
-    object().KeepAcrossScenes();
-}
+void SoundManager::OnCreate() { BecomePersistentInstance(*this); }
 
 void SoundManager::OnStart() { Init(); }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/device.h"
 
+#include <SDL_platform.h>
 #include <fmt/core.h>
 #include <sys/utsname.h>
 
@@ -29,6 +30,8 @@ std::string Device::OperatingSystem() {
     const utsname system = System();
     return fmt::format("{} {}", system.sysname, system.release);
 }
+
+std::string Device::Platform() { return SDL_GetPlatform(); }
 
 std::string Device::Country() {
     const std::string_view locale = LocaleName().substr(0, LocaleName().find_first_of(".@"));
