@@ -30,7 +30,7 @@ constexpr const char* SCHEMA = R"(
     END
 )";
 
-std::optional<std::int64_t> FirstNumber(Rows rows) {
+std::optional<std::int64_t> FirstNumber(QueryRows rows) {
     return rows.Next() ? std::optional(rows.Number(0)) : std::nullopt;
 }
 
@@ -41,7 +41,7 @@ struct Place {
 };
 
 std::optional<Place> PlaceAt(Database& database, const std::string& board, std::int64_t position) {
-    Rows tallies = database.Query("SELECT value, players FROM tallies WHERE board = ? ORDER BY value DESC", board);
+    QueryRows tallies = database.Query("SELECT value, players FROM tallies WHERE board = ? ORDER BY value DESC", board);
     for (; tallies.Next(); position -= tallies.Number(1)) {
         if (position < tallies.Number(1)) return Place{tallies.Number(0), position};
     }
@@ -91,7 +91,7 @@ std::vector<BoardRow> LeaderboardStore::Page(const std::string& board, std::int6
     const std::optional<Place> first = PlaceAt(database, board, start);
     if (!first) return {};
     // The page is cut before the join, so that the rows it skips cost only a step in the index.
-    Rows rows = database.Query(
+    QueryRows rows = database.Query(
         "SELECT player, name, country, value FROM "
         "(SELECT player, value, arrival FROM scores WHERE board = ? AND value <= ? "
         " ORDER BY value DESC, arrival LIMIT ? OFFSET ?) "

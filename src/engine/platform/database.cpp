@@ -24,26 +24,26 @@ std::string Uri(const std::string& file, std::string_view options) {
 // SQLITE_ERROR is how a table of another shape shows.
 bool DatabaseError::IsDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
 
-Rows::Rows(sqlite3_stmt* statement) : statement(statement, sqlite3_reset) {}
+QueryRows::QueryRows(sqlite3_stmt* statement) : statement(statement, sqlite3_reset) {}
 
-bool Rows::Next() {
+bool QueryRows::Next() {
     const int result = sqlite3_step(statement.get());
     if (result != SQLITE_ROW && result != SQLITE_DONE) Check(result, sqlite3_db_handle(statement.get()));
     return result == SQLITE_ROW;
 }
 
-std::int64_t Rows::Number(int column) const { return sqlite3_column_int64(statement.get(), column); }
+std::int64_t QueryRows::Number(int column) const { return sqlite3_column_int64(statement.get(), column); }
 
-std::string Rows::Text(int column) const {
+std::string QueryRows::Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
     return text ? std::string(text, sqlite3_column_bytes(statement.get(), column)) : std::string();
 }
 
-void Rows::Bind(int place, std::int64_t number) {
+void QueryRows::Bind(int place, std::int64_t number) {
     Check(sqlite3_bind_int64(statement.get(), place, number), sqlite3_db_handle(statement.get()));
 }
 
-void Rows::Bind(int place, std::string_view text) {
+void QueryRows::Bind(int place, std::string_view text) {
     // An empty view may have no address, which would bind as NULL.
     const char* start = text.empty() ? "" : text.data();
     Check(sqlite3_bind_text64(statement.get(), place, start, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
@@ -84,7 +84,7 @@ Database Database::ForReading(const std::string& file) {
 }
 
 void Database::CheckIntegrity() {
-    Rows check = Query("PRAGMA integrity_check(1)");
+    QueryRows check = Query("PRAGMA integrity_check(1)");
     if (check.Next() && check.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, check.Text(0));
 }
 

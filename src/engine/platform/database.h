@@ -22,7 +22,7 @@ struct DatabaseError : std::runtime_error {
 };
 
 // The answer to one statement, read a row at a time.
-class Rows {
+class QueryRows {
 public:
     bool Next();
     std::int64_t Number(int column) const;
@@ -31,7 +31,7 @@ public:
 private:
     friend class Database;
 
-    explicit Rows(sqlite3_stmt* statement);
+    explicit QueryRows(sqlite3_stmt* statement);
     void Bind(int place, std::int64_t number);
     void Bind(int place, std::string_view text);
 
@@ -49,11 +49,11 @@ public:
     // Throws when the file is damaged anywhere.
     void CheckIntegrity();
 
-    // Values are bound to the statement's parameters. A statement is compiled once and shared, so its earlier Rows
+    // Values are bound to the statement's parameters. A statement is compiled once and shared, so its earlier QueryRows
     // must be gone before it is asked again.
     template <class... Values>
-    Rows Query(std::string_view sql, const Values&... values) {
-        Rows rows(Compiled(sql));
+    QueryRows Query(std::string_view sql, const Values&... values) {
+        QueryRows rows(Compiled(sql));
         [[maybe_unused]] int place = 0;
         (rows.Bind(++place, values), ...);
         return rows;
@@ -61,7 +61,7 @@ public:
 
     template <class... Values>
     void Run(std::string_view sql, const Values&... values) {
-        for (Rows rows = Query(sql, values...); rows.Next();) continue;
+        for (QueryRows rows = Query(sql, values...); rows.Next();) continue;
     }
 
     // All of the work or none of it. Inside another transaction it becomes part of that one.

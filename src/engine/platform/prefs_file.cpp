@@ -60,7 +60,7 @@ PrefsFile::Values PrefsFile::ReadRows() const {
     file.CheckIntegrity();
     Values values;
     if (!file.Query("SELECT 1 FROM sqlite_master WHERE name = 'prefs'").Next()) return values;
-    for (Rows rows = file.Query("SELECT key, value FROM prefs"); rows.Next();) values[rows.Text(0)] = rows.Text(1);
+    for (QueryRows rows = file.Query("SELECT key, value FROM prefs"); rows.Next();) values[rows.Text(0)] = rows.Text(1);
     return values;
 }
 
