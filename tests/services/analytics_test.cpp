@@ -41,10 +41,11 @@ TEST_F(Analytics, WritesWhatIsSentOnceReadyWithParametersAsText) {
     Engine::ShutDown();
 
     const std::string time = R"({"time":"2026-03-01T09:00:00Z",)";
-    EXPECT_THAT(LinesOf("analytics.jsonl"),
-                ElementsAre(time + R"("name":"plain","params":{}})",
-                            time + R"("name":"full","params":{"map":"-3","result":"True","kind":"POWER","at":"a\"\n"}})",
-                            time + R"("log":"odd"})", time + R"("exception":"broken"})"));
+    EXPECT_THAT(
+        LinesOf("analytics.jsonl"),
+        ElementsAre(time + R"("name":"plain","params":{}})",
+                    time + R"("name":"full","params":{"map":"-3","result":"True","kind":"POWER","at":"a\"\n"}})",
+                    time + R"("log":"odd"})", time + R"("exception":"broken"})"));
 }
 
 TEST_F(Analytics, SendsNothingInTheEditor) {

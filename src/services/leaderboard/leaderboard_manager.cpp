@@ -1,0 +1,110 @@
+#include "services/leaderboard/leaderboard_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/run_state.h"
+#include "save/session_player.h"
+#include "save/setting_var.h"
+#include "services/analytics/analytics_event.h"
+#include "services/analytics/analytics_utils.h"
+#include "services/leaderboard/backend_connection.h"
+#include "services/leaderboard/leaderboard_utils.h"
+
+namespace LeaderboardManager {
+namespace {
+
+using BackendConnection::Client;
+
+constexpr int TOP_COUNT = 3;
+constexpr int AROUND_COUNT = 30;
+
+struct Session {
+    bool isLoggedIn = false;
+    LoginResult playerLoginResult;
+    BooleanVar IsFirstLogin{"first_login", true};
+};
+
+void Tell(const OnComplete& completeAction, bool succeeded) {
+    if (completeAction) completeAction(succeeded);
+}
+
+StatisticUpdate Progress(const char* board, int chapter, int level) {
+    return {board, LeaderboardUtils::ParseArrayValueToInt(std::array{chapter, level})};
+}
+
+void OnLoginSuccess(const LoginResult& result) {
+    Log::Message("Login completed.");
+    Session& session = RunState<Session>();
+    if (!session.isLoggedIn) SessionPref::OnLevelRecorded.AddListener(UpdatePointPlayer);
+    session.isLoggedIn = true;
+    session.playerLoginResult = result;
+
+    if (session.IsFirstLogin.Value()) {
+        const auto [name, avatarId] = LeaderboardUtils::RandomNameAndAvatar();
+        UpdatePlayerDisplayName(LeaderboardUtils::GetDisplayName(name, avatarId));
+        session.IsFirstLogin.Value(false);
+    } else if (SessionPref::IsSetProfile()) {
+        UpdatePointPlayer();
+    }
+    AnalyticsUtils::LogEventsAPI(AnalyticsEvent::Ranking::LOGIN_SUCCESS);
+}
+
+void OnLoginFailure(const BackendError& error) {
+    AnalyticsUtils::LogEventsAPI(AnalyticsEvent::Ranking::LOGIN_FAIL, {{"result", error.code}});
+}
+
+}  // namespace
+
+void Login() { Client().LoginWithDevice(BackendConnection::ThisDevice(), OnLoginSuccess, OnLoginFailure); }
+
+bool IsLoggedIn() { return RunState<Session>().isLoggedIn; }
+
+const LoginResult& PlayerLoginResult() { return RunState<Session>().playerLoginResult; }
+
+void UpdatePlayerDisplayName(const std::string& playerName, OnComplete completeAction) {
+    const auto onError = [completeAction](const BackendError& error) {
+        Log::Error("Update statistic fail: {}", error.message);
+        Tell(completeAction, false);
+    };
+    Client().UpdateDisplayName(
+        playerName, [completeAction] { Tell(completeAction, true); }, onError);
+}
+
+void UpdatePointPlayer() {
+    const int chapter = SessionPref::GetLastChapterUnlocked();
+    UpdateCampaignStatistic(chapter + 1, std::max(SessionPref::GetHighestLevelChapter(chapter), 0) + 1);
+}
+
+void UpdateCampaignStatistic(int chapter, int level, OnComplete completeAction) {
+    if (!IsLoggedIn()) return;
+    Client().UpdateStatistics(
+        {Progress(CAMPAIGN_BOARD, chapter, level)}, [completeAction] { Tell(completeAction, true); },
+        [completeAction](const BackendError&) { Tell(completeAction, false); });
+}
+
+void UpdateDungeonStatistic(int chapter, int level) {
+    Client().UpdateStatistics(
+        {Progress(DUNGEON_BOARD, chapter, level)}, [] { Log::Message("Update statistic success"); },
+        [](const BackendError& error) { Log::Message("Update Error: {}", error.message); });
+}
+
+void GetLeaderboardTop3(const std::string& board, BackendClient::OnEntries onLoadComplete) {
+    Client().GetLeaderboard(board, 0, TOP_COUNT, std::move(onLoadComplete), nullptr);
+}
+
+void GetLeaderboardAroundPlayer(const std::string& board, BackendClient::OnEntries onLoadComplete) {
+    Client().GetLeaderboardAroundPlayer(board, AROUND_COUNT, std::move(onLoadComplete), nullptr);
+}
+
+void GetPlayerGlobalRankPosition(const std::string& board, std::function<void(int)> onLoadComplete, Action onLoadFail) {
+    const auto onRows = [onLoadComplete](const std::vector<LeaderboardEntry>& rows) {
+        if (onLoadComplete) onLoadComplete(rows.empty() ? -1 : rows.front().position);
+    };
+    Client().GetLeaderboardAroundPlayer(board, 1, onRows, [onLoadFail](const BackendError&) {
+        if (onLoadFail) onLoadFail();
+        Log::Message("Load player position fail");
+    });
+}
+
+}  // namespace LeaderboardManager

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "services/leaderboard/backend_client.h"
+
+// The game's leaderboard. Nothing here waits: callbacks run on the main thread in a later frame, so a component
+// passes them through Callback().
+namespace LeaderboardManager {
+
+inline constexpr int MAX_AVATAR = 9;
+inline constexpr const char* CAMPAIGN_BOARD = "campaign_board";
+inline constexpr const char* DUNGEON_BOARD = "dungeon_board";
+
+using OnComplete = std::function<void(bool succeeded)>;
+
+// Once it has succeeded, every recorded campaign level pushes the score. Nothing retries a login that failed.
+void Login();
+bool IsLoggedIn();
+// Its id is empty until the login has succeeded.
+const LoginResult& PlayerLoginResult();
+
+void UpdatePlayerDisplayName(const std::string& playerName, OnComplete completeAction = {});
+void UpdatePointPlayer();
+// Both count from 1. Without a login nothing is sent and nothing called back.
+void UpdateCampaignStatistic(int chapter, int level, OnComplete completeAction = {});
+void UpdateDungeonStatistic(int chapter, int level);
+
+// These two call nothing back when they fail.
+void GetLeaderboardTop3(const std::string& board, BackendClient::OnEntries onLoadComplete);
+void GetLeaderboardAroundPlayer(const std::string& board, BackendClient::OnEntries onLoadComplete);
+// Tells -1 when the player is not on the board.
+void GetPlayerGlobalRankPosition(const std::string& board, std::function<void(int)> onLoadComplete, Action onLoadFail);
+
+}  // namespace LeaderboardManager
