@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/assets/data_node.h"
+#include "engine/platform/device.h"
 
 namespace {
 
@@ -12,10 +13,7 @@ namespace {
 constexpr int BYTE_RATE_OFFSET = 28;
 constexpr int DATA_SIZE_OFFSET = 40;
 
-std::string ClipFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> binaryFolder(SDL_GetBasePath(), SDL_free);
-    return std::string(binaryFolder ? binaryFolder.get() : "") + "../audio/";
-}
+std::string ClipFolder() { return Device::ProgramFolder() + "../audio/"; }
 
 float ReadLength(const std::string& file) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);

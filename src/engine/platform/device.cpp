@@ -1,10 +1,11 @@
 #include "engine/platform/device.h"
 
-#include <SDL_platform.h>
+#include <SDL.h>
 #include <fmt/core.h>
 #include <sys/utsname.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -37,4 +38,9 @@ std::string Device::Country() {
     const std::string_view locale = LocaleName().substr(0, LocaleName().find_first_of(".@"));
     const std::size_t cut = locale.find('_');
     return cut == std::string_view::npos ? std::string() : std::string(locale.substr(cut + 1));
+}
+
+std::string Device::ProgramFolder() {
+    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetBasePath(), SDL_free);
+    return folder ? folder.get() : "";
 }

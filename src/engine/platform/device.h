@@ -10,5 +10,7 @@ std::string OperatingSystem();
 std::string Platform();
 // The country of the user's locale, such as "VN"; empty when it names none.
 std::string Country();
+// Where the running program lies, with a closing slash.
+std::string ProgramFolder();
 
 }  // namespace Device

@@ -171,7 +171,9 @@ void Window::MovePointer(int x, int y) {
     pointer = Vec2(x, y) * PixelSize() / Vec2(points);
 }
 
-void Window::SetTextInput(bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
+void Window::SetTextInput(bool on) {
+    if (on != (SDL_IsTextInputActive() == SDL_TRUE)) on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
 
 void Window::SetScreenSleep(bool allowed) { allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); }
 

@@ -1,0 +1,28 @@
+#include "app/app.h"
+
+#include "config/so_container.h"
+#include "engine/engine.h"
+#include "engine/platform/device.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template_library.h"
+#include "save/encrypt_utils.h"
+
+std::string App::DataFolder(const LaunchOptions& options) {
+    return options.dataDir.empty() ? Device::ProgramFolder() + "../data" : options.dataDir;
+}
+
+void App::LoadData(const LaunchOptions& options) {
+    const std::filesystem::path folder = DataFolder(options);
+    Settings::Load(folder / "settings.yaml", options.settings);
+    Engine::LoadData(folder);
+    EncryptUtils::CheckKey();
+    SOContainer::Load(folder / "tables");
+    TemplateLibrary::CheckAll();
+}
+
+void App::Start(const LaunchOptions& options, const std::string& firstScene) {
+    Prefs::Open(options.saveDir.empty() ? Prefs::DefaultFolder() : options.saveDir);
+    Scenes::LoadAsync(firstScene, LoadSceneMode::Single);
+}

@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/temp_folder.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template_library.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "playtest/commands.h"
+#include "playtest/driver.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+constexpr const char* FORM = R"(
+children:
+  form:
+    components: [Canvas]
+    sortOrder: 1000
+    children:
+      shade: {components: [Box], anchor: fill, blocks: true}
+      name: {extends: ui/input, anchor: top, characterLimit: 4}
+      covered: {extends: ui/button, anchor: bottom}
+      cover: {components: [Box], anchor: fill_bottom, height: 200, blocks: true}
+      list:
+        extends: ui/scroll
+        size: [600, 400]
+        children:
+          content:
+            children:
+              one: {extends: ui/button, text: One, height: 400}
+              two: {extends: ui/button, text: Two, height: 400}
+              three: {extends: ui/button, text: Three, height: 400}
+)";
+
+class Playtest : public testing::Test {
+protected:
+    Playtest() {
+        TemplateLibrary::Add("scenes/Form", DataNode::Parse(FORM, "Form.yaml"));
+        Scenes::LoadAsync("Form", LoadSceneMode::Single);
+        driver.Frame();
+        for (Button* button : Scenes::FindAll<Button>()) {
+            button->OnClick([this, button] { clicks += button->object().Name(); });
+        }
+    }
+
+    std::string Run(const std::string& line) { return RunCommand(driver, line).json; }
+
+    Driver driver{{.size = {540, 960}}};
+    std::string clicks;
+};
+
+}  // namespace
+
+TEST_F(Playtest, TapsScrollTheirTargetIntoViewAndFailOnWhatIsCovered) {
+    EXPECT_THAT(Run("screen"), Not(HasSubstr("Three")));
+    EXPECT_EQ(Run("tap list#2"), R"({"ok":true})");
+    EXPECT_THAT(Run("screen"),
+                HasSubstr(R"({"path":"form/list/content/three","rect":[170,380,200,200],"enabled":true)"));
+    EXPECT_EQ(Run("tap covered"), R"({"ok":false,"error":"form/covered is covered"})");
+    EXPECT_THAT(Run("tap one/list"), HasSubstr("no control matches"));
+    EXPECT_EQ(clicks, "three");
+}
+
+TEST_F(Playtest, ADragScrollsOnWithInertiaAndIsNeverATap) {
+    const ScrollView& list = *Scenes::Find<ScrollView>();
+    Run("drag 270 520 270 440");
+    const float released = list.Offset();
+    EXPECT_NEAR(released, 160, 10);  // The frame of the release already glides.
+    Run("wait 2");
+    EXPECT_GT(list.Offset(), released + 50);
+    Run("drag 270 400 270 900");
+    Run("wait 2");
+    EXPECT_EQ(list.Offset(), 0);
+    EXPECT_EQ(clicks, "");
+}
+
+TEST_F(Playtest, TypesIntoTheFocusedFieldAndTakesAScreenshot) {
+    Run("type lost");
+    Run("tap name");
+    Run("type Zoë Ann");
+    driver.Frame({{InputEvent::Kind::Backspace}, {InputEvent::Kind::Backspace}});
+    EXPECT_EQ(Driver::Text("name/typed"), "Zo");
+
+    const TempFolder folder;
+    EXPECT_EQ(Run("shot " + (folder.Path() / "form.png").string()), R"({"ok":true})");
+    EXPECT_GT(std::filesystem::file_size(folder.Path() / "form.png"), 1000);
+}

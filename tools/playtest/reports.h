@@ -1,0 +1,15 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+using Json = nlohmann::ordered_json;
+
+// What the commands of the same names add to their replies.
+namespace Reports {
+
+Json Screen();
+Json State();
+Json Events();
+Json Sounds();
+
+}  // namespace Reports
