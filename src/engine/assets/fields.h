@@ -84,13 +84,13 @@ void ReadField(const DataNode& node, Color& value, Object* owner);
 std::size_t ReadChoice(const DataNode& node, std::span<const std::string_view> names);
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void ReadField(const DataNode& node, E& value, Object* /*owner*/) {
     value = static_cast<E>(ReadChoice(node, ENUM_NAMES<E>));
 }
 
 template <class T>
-    requires requires(T& value, Fields& fields) { value.Declare(fields); }
+requires requires(T& value, Fields& fields) { value.Declare(fields); }
 void ReadField(const DataNode& node, T& value, Object* owner) {
     Fields fields(node, owner);
     value.Declare(fields);

@@ -6,9 +6,9 @@
 namespace {
 
 constexpr std::pair<std::string_view, Color> NAMED_COLORS[] = {
-    {"white", Palette::WHITE},     {"ink", Palette::INK},     {"night", Palette::NIGHT}, {"panel", Palette::PANEL},
-    {"raised", Palette::RAISED},   {"mist", Palette::MIST},   {"cream", Palette::CREAM}, {"gold", Palette::GOLD},
-    {"green", Palette::GREEN},     {"mint", Palette::MINT},   {"blue", Palette::BLUE},   {"violet", Palette::VIOLET},
+    {"white", Palette::WHITE},     {"ink", Palette::INK},    {"night", Palette::NIGHT}, {"panel", Palette::PANEL},
+    {"raised", Palette::RAISED},   {"mist", Palette::MIST},  {"cream", Palette::CREAM}, {"gold", Palette::GOLD},
+    {"green", Palette::GREEN},     {"mint", Palette::MINT},  {"blue", Palette::BLUE},   {"violet", Palette::VIOLET},
     {"blocked", Palette::BLOCKED}, {"clear", Palette::CLEAR}};
 
 }  // namespace

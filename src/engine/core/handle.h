@@ -40,8 +40,7 @@ public:
     template <std::derived_from<T> U>
     Handle(U& reference) : Handle(&reference) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Handle(const Handle<U>& other) : Handle(other.Get()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
     T* Get() const { return target && Tracked::generations[slot] == generation ? target : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
