@@ -1,7 +1,11 @@
 #include "engine/engine.h"
 
+#include "engine/animation/clip_player.h"
+#include "engine/animation/clip_set.h"
+#include "engine/animation/particle_system.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/run_state.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/faults.h"
@@ -25,7 +29,9 @@ void RunFixedSteps(World& world) {
     while (stepped + Time::FIXED_STEP <= Time::Now()) {
         stepped += Time::FIXED_STEP;
         world.RunFixedUpdates();
+        Physics::Step();
     }
+    Physics::Interpolate(static_cast<float>(Time::Now() - stepped) / Time::FIXED_STEP);
 }
 
 }  // namespace
@@ -34,6 +40,9 @@ Engine::HostSettings& Engine::Host() { return RunState<HostSettings>(); }
 
 void Engine::LoadData(const std::filesystem::path& dataFolder) {
     Sprites::Load(dataFolder / "art");
+    const std::filesystem::path layers = dataFolder / "physics.yaml";
+    if (std::filesystem::exists(layers)) Layers::Load(DataNode::Load(layers, layers.filename()));
+    ClipSet::LoadAll(dataFolder);
     TemplateLibrary::Load(dataFolder);
 }
 
@@ -46,6 +55,8 @@ void Engine::RunFrame(float realSeconds, std::span<const InputEvent> input) {
     world.RunUpdates();
     Routines::Update();
     Tween::UpdateAll();
+    ClipPlayer::UpdateAll();
+    ParticleSystem::UpdateAll();
     world.RunStarts();
     world.RunDestruction();
     Prefs::Commit();
