@@ -4,6 +4,7 @@
 
 #include "engine/scene/authoring.h"
 #include "framework/persistent_instance.h"
+#include "framework/ui/ui_sounds.h"
 #include "save/session_player.h"
 
 REGISTER_COMPONENT(SoundManager);
@@ -26,7 +27,9 @@ void SoundManager::Declare(Fields& fields) {
     fields.Required("luckySpinClip", luckySpinClip);
 }
 
-void SoundManager::OnCreate() { BecomePersistentInstance(*this); }
+void SoundManager::OnCreate() {
+    if (BecomePersistentInstance(*this)) UiSounds::Connect(Callback(&SoundManager::ActiveSFXSound));
+}
 
 void SoundManager::OnStart() { Init(); }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/scene/template.h"
+
+class Label;
+
+// One toast. It pops in, stays a while and pops out, also while the game is paused.
+class NotiItem : public Component {
+public:
+    void Declare(Fields& fields) override;
+    void Init(std::string text, Action finish, Color color);
+
+private:
+    Routine Live(Action finish);
+
+    Handle<Label> desTxt;
+};
+
+// Stacks the toasts: a new one takes the first place and pushes the older ones on.
+class NotiManager : public Component {
+public:
+    static inline Handle<NotiManager> Instance;
+
+    static void AddNoti(std::string text, Color color = Palette::WHITE);
+
+    void Declare(Fields& fields) override;
+    void SyncPosition() const;
+
+private:
+    void OnCreate() override;
+    void Show(std::string text, Color color);
+
+    Template<NotiItem> notiItemTemplate;
+    Handle<Object> container;
+    Vec2 offsetPosition{0, -100};
+    // Oldest first.
+    std::vector<Handle<Object>> notis;
+};
