@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/screen.h"
+#include "framework/ui/popup_manager.h"
 #include "playtest/sight.h"
 #include "services/analytics/analytics_service.h"
 
@@ -37,8 +38,10 @@ Json Reports::Screen() {
 }
 
 Json Reports::State() {
+    Json popups = Json::array();
+    for (const PopupUI* popup : PopupManager::OpenPopups()) popups.push_back(popup->object().Name());
     return {{"scene", Scenes::ActiveName()},
-            {"popups", Json::array()},
+            {"popups", std::move(popups)},
             {"timeScale", Time::Scale()},
             {"errors", Faults::Count()},
             {"battle", nullptr}};
