@@ -56,6 +56,7 @@ protected:
 TEST_F(Playtest, TapsScrollTheirTargetIntoViewAndFailOnWhatIsCovered) {
     EXPECT_THAT(Run("screen"), Not(HasSubstr("Three")));
     EXPECT_EQ(Run("tap list#2"), R"({"ok":true})");
+    Run("wait 0.5");
     EXPECT_THAT(Run("screen"),
                 HasSubstr(R"({"path":"form/list/content/three","rect":[170,380,200,200],"enabled":true)"));
     EXPECT_EQ(Run("tap covered"), R"({"ok":false,"error":"form/covered is covered"})");
