@@ -34,6 +34,10 @@ ApiRequest Translate(const httplib::Request& request, std::string body) {
 // The library's own limit looks only at Content-Length, which says nothing of a chunked or compressed body.
 ApiAnswer HandleWithBody(LeaderboardService& service, const httplib::Request& request,
                          const httplib::ContentReader& reader) {
+    // Such a request has no body, but the library would wait for one until it times out.
+    if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
+        return service.Handle(Translate(request, {}));
+    }
     std::string body;
     const auto receive = [&](const char* data, std::size_t size) {
         body.append(data, size);
