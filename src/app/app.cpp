@@ -8,6 +8,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template_library.h"
 #include "save/encrypt_utils.h"
+#include "services/analytics/analytics_utils.h"
+#include "services/leaderboard/country_data.h"
 
 std::string App::DataFolder(const LaunchOptions& options) {
     return options.dataDir.empty() ? Device::ProgramFolder() + "../data" : options.dataDir;
@@ -19,10 +21,13 @@ void App::LoadData(const LaunchOptions& options) {
     Engine::LoadData(folder);
     EncryptUtils::CheckKey();
     SOContainer::Load(folder / "tables");
+    SOContainer::Add<CountryData>("countries.yaml");
     TemplateLibrary::CheckAll();
 }
 
 void App::Start(const LaunchOptions& options, const std::string& firstScene) {
     Prefs::Open(options.saveDir.empty() ? Prefs::DefaultFolder() : options.saveDir);
+    // Made before the first frame, so that it can be ready for that frame's events.
+    AnalyticsUtils::Instance();
     Scenes::LoadAsync(firstScene, LoadSceneMode::Single);
 }

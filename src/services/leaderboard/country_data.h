@@ -16,9 +16,6 @@ struct CountryInfo {
 };
 
 struct CountryData : ConfigAsset {
-    // For SOContainer::Add.
-    static constexpr const char* FILE_NAME = "countries.yaml";
-
     // The last is the flag of everyone whose country is not among the others.
     std::vector<CountryInfo> countryInfos;
 
