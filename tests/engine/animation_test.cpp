@@ -39,7 +39,9 @@ components: [TestFighter, Animator]
 clips: fighter
 children: {spear: {position: [0, 1], scale: 2}})";
 
-void DefineClips(const std::string& name, const std::string& yaml) { ClipSet::Add(name, DataNode::Parse(yaml, "clips.yaml")); }
+void DefineClips(const std::string& name, const std::string& yaml) {
+    ClipSet::Add(name, DataNode::Parse(yaml, "clips.yaml"));
+}
 
 struct Duel : Stage {
     Duel() {
@@ -126,13 +128,12 @@ TEST(Animator, RunsThroughAPauseOnlyInRealTime) {
 }
 
 TEST(Animator, RefusesMistakesAtTheirLine) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"events: {0.5: Strke}", "an event that a component"},
-        {"events: {2: Strike}", "within the clip's length"},
-        {"tracks: {sword.y: 1}", "an object called \"sword\""},
-        {"tracks: {spear.z: 1}", "one of x, y"},
-        {"tracks: {spear.alpha: 1}", "a graphic or a canvas group"},
-        {"tracks: {y: {0.5: 1, 0.2: 0}}", "times that rise"}};
+    const std::pair<std::string, std::string> cases[] = {{"events: {0.5: Strke}", "an event that a component"},
+                                                         {"events: {2: Strike}", "within the clip's length"},
+                                                         {"tracks: {sword.y: 1}", "an object called \"sword\""},
+                                                         {"tracks: {spear.z: 1}", "one of x, y"},
+                                                         {"tracks: {spear.alpha: 1}", "a graphic or a canvas group"},
+                                                         {"tracks: {y: {0.5: 1, 0.2: 0}}", "times that rise"}};
     Stage stage;
     for (const auto& [line, complaint] : cases) {
         const auto load = [&] {
@@ -146,7 +147,9 @@ TEST(Animator, RefusesMistakesAtTheirLine) {
 
 TEST(SkeletonAnimation, PlaysWhatIsSetThenWhatWaitsAndHoldsTheLastPose) {
     Stage stage;
-    DefineClips("chest", "{idle: {length: 1, loop: true}, shake: {length: 1}, open: {length: 1, tracks: {lid.rotation: {0: 0, 1: 90}}}}");
+    DefineClips("chest",
+                "{idle: {length: 1, loop: true}, shake: {length: 1}, open: {length: 1, tracks: {lid.rotation: {0: 0, "
+                "1: 90}}}}");
     auto& chest = stage.Spawn<SkeletonAnimation>(
         "{components: [SkeletonAnimation], clips: chest, startingClip: idle, children: {lid: {}}}");
     int completed = 0;
@@ -180,7 +183,8 @@ TEST(ParticleSystem, BurstsAsItsCreatorSetItUpEachTimeItIsShown) {
     Stage stage;
     RandomGenerator untouched = Random::Generator();
     auto& puff = stage.Spawn<ParticleSystem>(
-        "{components: [ParticleSystem], particles: {sprite: effects/dot, burst: 5, speed: 100, lifetime: 9, then: deactivate}}");
+        "{components: [ParticleSystem], particles: {sprite: effects/dot, burst: 5, speed: 100, lifetime: 9, then: "
+        "deactivate}}");
     for (const Color color : {Palette::GOLD, Palette::BLUE}) {
         puff.object().SetActive(true);
         puff.SetStartColor(color);

@@ -67,12 +67,14 @@ struct Field : Stage {
     void Play(float gameSeconds) const { Run(gameSeconds / Time::Scale()); }
 
     Object& Walker(std::string_view more) {
-        return Spawn(fmt::format(
-            "{{components: [TestWalker, RigidBody, CircleCollider], layer: red, radius: 0.5, mass: 0.02, damping: 5, {}}}",
-            more));
+        return Spawn(
+            fmt::format("{{components: [TestWalker, RigidBody, CircleCollider], layer: red, radius: 0.5, mass: 0.02, "
+                        "damping: 5, {}}}",
+                        more));
     }
 
-    Object& Post(const std::string& name, Vec2 at, std::string_view shape = "[CircleCollider], radius: 0.5, layer: blue") {
+    Object& Post(const std::string& name, Vec2 at,
+                 std::string_view shape = "[CircleCollider], radius: 0.5, layer: blue") {
         Object& post = Spawn(fmt::format("{{position: [{}, {}], components: {}}}", at.x, at.y, shape));
         post.SetName(name);
         return post;
@@ -155,7 +157,8 @@ TEST(Physics, AShotMeetsThinWallsInTheOrderOfItsFlightAtAnySpeed) {
 TEST(Physics, AnOrbitingBladeHitsOnceARoundAndNothingOnTheWayToANewPlace) {
     for (const auto& pace : PACES) {
         Field field(pace);
-        ClipSet::Add("whirl", DataNode::Parse("spin: {length: 0.2, loop: true, tracks: {rotation: {0: 0, 0.2: -360}}}", ""));
+        ClipSet::Add("whirl",
+                     DataNode::Parse("spin: {length: 0.2, loop: true, tracks: {rotation: {0: 0, 0.2: -360}}}", ""));
         field.Post("victim", {0, -2.6f});
         field.Post("bystander", {10, 2});
         auto& unit = field.Spawn<TestWeapon>(R"(
