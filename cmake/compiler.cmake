@@ -37,6 +37,7 @@ function(sources_in result)
 endfunction()
 
 # Components register themselves and may be named by data alone, so the linker must keep all of such a library.
-function(always_link_whole library)
-    target_link_options(${library} INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:${library}>,--no-whole-archive")
+# This holds for every program that links `target`.
+function(always_link_whole target library)
+    target_link_options(${target} INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:${library}>,--no-whole-archive")
 endfunction()
