@@ -91,11 +91,14 @@ void Blueprint::Forward() {
     for (const DataNode& forward : forwards.items) {
         const auto field = std::ranges::find(fields.items, forward.key, &DataNode::key);
         if (field == fields.items.end()) continue;
-        const std::size_t dot = forward.text.find('.');
-        Blueprint* receiver = FindDescendant(std::string_view(forward.text).substr(0, dot));
-        if (!receiver) forward.Expected("the name of a descendant");
-        if (dot != std::string::npos) field->key = forward.text.substr(dot + 1);
-        Put(receiver->fields, std::move(*field));
+        for (const DataNode& address : forward.IsList() ? forward.items : std::vector{forward}) {
+            const std::size_t dot = address.text.find('.');
+            Blueprint* receiver = FindDescendant(std::string_view(address.text).substr(0, dot));
+            if (!receiver) address.Expected("the name of a descendant");
+            DataNode value = *field;
+            if (dot != std::string::npos) value.key = address.text.substr(dot + 1);
+            Put(receiver->fields, std::move(value));
+        }
         fields.items.erase(field);
     }
     for (Blueprint& child : children) child.Forward();

@@ -1,0 +1,95 @@
+#include "home/shell/home_canvas_controller.h"
+
+#include "battle/sound_manager.h"
+#include "engine/scene/authoring.h"
+#include "engine/scene/time.h"
+#include "engine/ui/label.h"
+#include "framework/constants.h"
+#include "framework/convert_util.h"
+#include "framework/game_extensions.h"
+#include "framework/game_util_scenes.h"
+#include "framework/observer.h"
+#include "save/session_player.h"
+#include "services/analytics/analytics_utils.h"
+#include "tutorial/focus_item.h"
+
+REGISTER_COMPONENT(HomeCanvasController);
+
+void HomeCanvasController::Declare(Fields& fields) {
+    fields.Required("gemTxt", gemTxt);
+    fields.Required("crownTxt", crownTxt);
+    fields.Required("titleUITxt", titleUITxt);
+    fields.Required("menus", menus);
+    fields.Required("workShopBtn", workShopBtn);
+    fields.Required("battleBtn", battleBtn);
+    fields.Required("focusItem", focusItem);
+    fields.Required("gemPoint", gemPoint);
+    fields.Required("crownPoint", crownPoint);
+}
+
+void HomeCanvasController::ShowUI(int index) {
+    const UIMenu& menu = menus.at(index);
+    menu.OnClick(OpenerOf(menu));
+}
+
+void HomeCanvasController::OnClickMenuButton(const std::string& titleClick, const std::string& eventName) {
+    titleUITxt->SetText(titleClick);
+    for (const UIMenu& menu : menus) menu.Active(false);
+    SoundManager::Instance->ActiveSFXSound(TagType::Click);
+    AnalyticsUtils::LogEventsAPI(eventName);
+}
+
+void HomeCanvasController::ShowTutorial(ObjectRef rect) {
+    const auto show = [this, target = Handle<Object>(*rect)] {
+        SessionPref::NextTutorialStep();
+        focusItem->ShowView(target.Get());
+    };
+    GameExtensions::WaitNewFrame(*this, Callback(show));
+}
+
+void HomeCanvasController::ShowTutorial(DestinationType type) {
+    SessionPref::NextTutorialStep();
+    focusItem->ShowView(DestinationPoint::First(type));
+}
+
+void HomeCanvasController::Cheat() {
+    constexpr int GIFT = 10000;
+    SessionPref::AddGem(GIFT);
+    SessionPref::AddCrown(GIFT);
+}
+
+void HomeCanvasController::OnCreate() {
+    Instance = this;
+    Observer::AddEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &HomeCanvasController::SetCurrencyText);
+    for (const UIMenu& menu : menus) menu.Init(OpenerOf(menu));
+    Time::SetScale(1);
+}
+
+void HomeCanvasController::OnEnable() {
+    if (SessionPref::GetCurrentTutorialStep() != TutorialConstance::Step::STEP_CLICK_WORK_SHOP) return;
+    const auto show = [this] {
+        focusItem->ShowView(workShopBtn);
+        SessionPref::NextTutorialStep();
+    };
+    GameExtensions::WaitNewFrame(*this, Callback(show));
+}
+
+void HomeCanvasController::OnStart() {
+    GameUtil::ActiveScene("Home", "Gameplay");
+    SetCurrencyText();
+    SoundManager::Instance->ActiveBGMusic(TagType::Home);
+}
+
+void HomeCanvasController::OnDestroy() {
+    Observer::RemoveActionEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &HomeCanvasController::SetCurrencyText);
+}
+
+void HomeCanvasController::SetCurrencyText() {
+    const std::string icon = "<size=80%><sprite index=0/></size>";
+    gemTxt->SetText(icon + " " + ConvertUtil::MoneyToString(SessionPref::GetGem()));
+    crownTxt->SetText(ConvertUtil::MoneyToString(SessionPref::GetCrown()) + " " + icon);
+}
+
+Action HomeCanvasController::OpenerOf(const UIMenu& menu) {
+    return Callback([this, title = menu.Title, event = menu.EventName] { OnClickMenuButton(title, event); });
+}

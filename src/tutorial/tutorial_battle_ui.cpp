@@ -1,0 +1,26 @@
+#include "tutorial/tutorial_battle_ui.h"
+
+#include "engine/scene/authoring.h"
+#include "framework/observer.h"
+#include "save/session_player.h"
+
+REGISTER_COMPONENT(TutorialBattleUI);
+
+void TutorialModel::Declare(Fields& fields) {
+    fields.Required("UI", UI);
+    fields.Required("step", step);
+}
+
+void TutorialBattleUI::Declare(Fields& fields) { fields.Required("tutorialModels", _tutorialModels); }
+
+void TutorialBattleUI::OnCreate() { Observer::AddEvent(ObserverKey::ON_NEXT_TUTORIAL, this, &TutorialBattleUI::Init); }
+
+void TutorialBattleUI::OnDestroy() {
+    Observer::RemoveActionEvent(ObserverKey::ON_NEXT_TUTORIAL, this, &TutorialBattleUI::Init);
+}
+
+void TutorialBattleUI::Init() {
+    for (const TutorialModel& model : _tutorialModels) {
+        model.UI->SetActive(model.step == SessionPref::GetCurrentTutorialStep());
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+// A step advances as its spotlight appears, so the hint for a spotlight carries the number of the step after it.
+struct TutorialModel {
+    void Declare(Fields& fields);
+
+    Handle<Object> UI;
+    int step = 0;
+};
+
+// Shows the hint of the saved tutorial step.
+class TutorialBattleUI : public Component {
+public:
+    void Declare(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void OnStart() override { Init(); }
+    void OnDestroy() override;
+    void Init();
+
+    std::vector<TutorialModel> _tutorialModels;
+};
