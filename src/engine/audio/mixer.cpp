@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 
@@ -11,6 +13,32 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_FRAMES = 1024;
 constexpr float STREAM_FROM_SECONDS = 8;
 constexpr int FADE_OUT_MS = 80;
+
+// The system's sound libraries print a page of complaints while they look for a device that is not there.
+class QuietErrorStream {
+public:
+    QuietErrorStream() : saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietErrorStream(const QuietErrorStream&) = delete;
+    QuietErrorStream& operator=(const QuietErrorStream&) = delete;
+    ~QuietErrorStream() {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+
+private:
+    int saved;
+};
+
+bool OpenDevice() {
+    const QuietErrorStream quiet;
+    // Float samples add up past full scale unharmed, which leaves the limiter something to work on.
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0;
+}
 
 int FreeChannel() {
     const int channel = Mix_GroupAvailable(-1);
@@ -33,15 +61,13 @@ Mixer::~Mixer() {
 
 void Mixer::Open() {
     if (open) return;
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    // Float samples add up past full scale unharmed, which leaves the limiter something to work on.
-    open = hasDriver && Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0;
+    open = OpenDevice();
     if (open) {
         Mix_SetPostMix(Finish, this);
         return;
     }
     Log::Warning("No audio device, so the game runs silent: {}", SDL_GetError());
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Mixer::Play(int group, const AudioClip& clip, float volume, bool loop) {
