@@ -4,6 +4,7 @@
 #include "battle/level_manager.h"
 #include "battle/run_tables.h"
 #include "battle/sound_manager.h"
+#include "config/army_bonus.h"
 #include "config/formulas/cal_util.h"
 #include "config/formulas/card_stats.h"
 #include "engine/core/random.h"
@@ -22,6 +23,7 @@ void GameManager::OnCreate() {
     Instance = this;
     SessionPref::ClearSaveData();
     GameSignals::OnUpgradeBuffBattle.AddListener(this, &GameManager::OnSelectBuffBattle);
+    ArmyBonus::OnChanged.AddListener(this, &GameManager::OnArmyBonusChanged);
     UpdateMaxUnit();
 }
 
@@ -56,6 +58,10 @@ void GameManager::OnSelectBuffBattle(BuffBattle type, float /*value*/) {
     if (type != BuffBattle::MaxUnit) return;
     UpdateMaxUnit();
     BattleView::Current->UpdateTotalUnit();
+}
+
+void GameManager::OnArmyBonusChanged() {
+    if (LevelManager::Instance) LevelManager::UpgradeStaticsArmy();
 }
 
 void GameManager::SaveColor() {

@@ -35,6 +35,7 @@ private:
 
     void UpdateMaxUnit();
     void OnSelectBuffBattle(BuffBattle type, float value);
+    void OnArmyBonusChanged();
     void FirstSpawnDungeon() const;
     void CreateLevel(const Template<Object>& layout, float crownScale) const;
 };

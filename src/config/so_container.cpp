@@ -1,5 +1,6 @@
 #include "config/so_container.h"
 
+#include "config/blessing_data_so.h"
 #include "config/rows.h"
 #include "config/so_avatar.h"
 #include "config/so_boss_stat.h"
@@ -13,6 +14,7 @@
 #include "config/so_unit_template.h"
 #include "config/so_upgrade_dungeon.h"
 #include "config/so_work_shop.h"
+#include "config/vip_data_so.h"
 #include "engine/core/run_state.h"
 #include "save/save_limits.h"
 
@@ -22,6 +24,17 @@ struct Registry {
     SOContainer::Source source;
     std::vector<std::unique_ptr<ConfigAsset>> container;
 };
+
+void AddBlessings(const std::string& file) {
+    const DataNode table = SOContainer::ReadFile(file);
+    Fields fields(table);
+    for (const BlessingType type : EnumValues<BlessingType>()) {
+        auto blessing = std::make_unique<BlessingDataSO>(type);
+        fields.Required(EnumName(type), *blessing);
+        SOContainer::Container().push_back(std::move(blessing));
+    }
+    fields.RejectUnknown();
+}
 
 void SetSaveLimits() {
     SaveLimits limits{.chapterCount = static_cast<int>(SOContainer::GetSO<SOStageData>()->StageDatas.size())};
@@ -51,6 +64,8 @@ void SOContainer::LoadFrom(Source source) {
     Add<SOShop>("shop.yaml");
     Add<SODailyReward>("daily_rewards.yaml");
     Add<SOAvatar>("avatars.yaml");
+    Add<VipDataSO>("vip.yaml");
+    AddBlessings("blessings.yaml");
     // These two are checked against the bosses and the chapters.
     Add<SODungeon>("dungeons.yaml");
     Add<SOProgress>("reward_track.yaml");
@@ -69,4 +84,12 @@ const SOUpgradeDungeon* SOContainer::GetUpgradeDungeon(AllyType type) {
 const SOBossStat* SOContainer::GetBossStat(EnemyType type) {
     const auto* bosses = GetSO<BossStats>();
     return bosses ? Rows::Find(bosses->rows, &SOBossStat::Type, type) : nullptr;
+}
+
+BlessingDataSO* SOContainer::GetBlessing(BlessingType type) {
+    for (const std::unique_ptr<ConfigAsset>& asset : Container()) {
+        auto* blessing = dynamic_cast<BlessingDataSO*>(asset.get());
+        if (blessing && blessing->ownedType == type) return blessing;
+    }
+    return nullptr;
 }

@@ -9,6 +9,7 @@
 #include "engine/assets/fields.h"
 #include "framework/enums.h"
 
+class BlessingDataSO;
 struct SOBossStat;
 struct SOUpgradeDungeon;
 
@@ -45,5 +46,6 @@ T* GetSO() {
 
 const SOUpgradeDungeon* GetUpgradeDungeon(AllyType type);
 const SOBossStat* GetBossStat(EnemyType type);
+BlessingDataSO* GetBlessing(BlessingType type);
 
 }  // namespace SOContainer

@@ -4,6 +4,7 @@
 #include "config/rows.h"
 #include "config/so_unit_template.h"
 #include "config/so_upgrade_dungeon.h"
+#include "config/vip_data_so.h"
 #include "save/session_pref.h"
 
 namespace {
@@ -11,6 +12,8 @@ namespace {
 float DungeonUpgradeValue(AllyType unit, TagType tag) {
     return SOContainer::GetUpgradeDungeon(unit)->GetStat(tag, SessionPref::GetDungeonUpgradeStatPref(unit, tag).Level);
 }
+
+float VipValue(std::size_t line) { return SOContainer::GetSO<VipDataSO>()->vipStatus[line].StatBuffValue(); }
 
 }  // namespace
 
@@ -27,6 +30,8 @@ float GameUtil::GetRawStat(AllyType unit, StatisticType stat) {
 
 float GameUtil::GetStatUpgrade(AllyType unit, CardType card) {
     float multiplier = SessionPref::GetUpgradeStatIngame(card);
+    if (card == CardType::POWER) multiplier += VipValue(VipDataSO::POWER_LINE) - 1;
+    if (card == CardType::HP) multiplier += VipValue(VipDataSO::HP_LINE) - 1;
     if (card == CardType::POWER) multiplier += DungeonUpgradeValue(unit, TagType::Power) - 1;
     if (card == CardType::ASPD) multiplier += DungeonUpgradeValue(unit, TagType::AtkSpeed) - 1;
     if (card == CardType::HP) multiplier += DungeonUpgradeValue(unit, TagType::Health) - 1;
