@@ -1,0 +1,49 @@
+#include "playtest/tutorial_player.h"
+
+#include <fmt/core.h>
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/ui/screen.h"
+#include "playtest/driver.h"
+#include "playtest/sight.h"
+#include "save/session_player.h"
+#include "tutorial/focus_item.h"
+
+namespace {
+
+constexpr double LONGEST_TUTORIAL = 900;
+// Looking costs more than a frame of the game does.
+constexpr float BETWEEN_LOOKS = 0.05f;
+
+Object* Spotlighted() {
+    const FocusItem* spotlight = Scenes::Find<FocusItem>();
+    return spotlight ? spotlight->Target() : nullptr;
+}
+
+Object* NextToTap() {
+    if (Object* control = Spotlighted()) return control;
+    const Control* home = FindControl("GameOverPopup/homeBtn");
+    return home && home->IsInteractable() && IsReachable(*home) ? &home->object() : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> TutorialPlayer::Play(Driver& driver) const {
+    std::vector<std::string> tapped;
+    const double deadline = Time::RealNow() + LONGEST_TUTORIAL;
+    while (SessionPref::IsTutorial() || Spotlighted()) {
+        if (Time::RealNow() > deadline) {
+            throw PlaytestError(fmt::format("the tutorial is stuck at step {}", SessionPref::GetCurrentTutorialStep()));
+        }
+        const Handle<Object> control = NextToTap();
+        driver.Wait(control ? reaction : BETWEEN_LOOKS);
+        if (!control || control != NextToTap()) continue;
+
+        if (beforeTap) beforeTap(*control);
+        if (tapped.empty() || tapped.back() != control->Name()) tapped.push_back(control->Name());
+        const Vec2 pixel = Screen::CanvasToPixels() * control->WorldPosition();
+        for (int tap = 0; tap < taps; ++tap) driver.TapAt(pixel);
+    }
+    return tapped;
+}
