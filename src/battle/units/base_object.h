@@ -37,6 +37,7 @@ public:
     float scaleBody = 1;
     float rawHP = 0;
     float rawDefend = 0;
+    bool isEnemy = false;
     // The maximum.
     float rawHPReact = 0;
     bool isBoss = false;
@@ -52,7 +53,6 @@ private:
 
     Handle<Label> hpTxt;
     Handle<ParticleSystem> hitSparks;
-    bool isEnemy = false;
 
     float currentHP = 0;
     Handle<Object> body;

@@ -1,0 +1,10 @@
+#include "battle/game_manager.h"
+#include "engine/scene/authoring.h"
+#include "framework/ui/change_color.h"
+
+// Tints its pictures with the chapter's colour.
+class ChangeEnemyColor : public ChangeColor {
+    void OnCreate() override { ChangeAllColor(GameManager::Instance->chapterColor.WithAlpha(1)); }
+};
+
+REGISTER_COMPONENT(ChangeEnemyColor);
