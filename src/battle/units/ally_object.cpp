@@ -3,6 +3,7 @@
 #include "battle/battle_view.h"
 #include "battle/level_manager.h"
 #include "battle/units/combat.h"
+#include "config/blessing_data_so.h"
 #include "config/formulas/card_stats.h"
 #include "config/formulas/unit_stats.h"
 #include "engine/core/random.h"
@@ -17,7 +18,7 @@ using SessionPref::GetUpgradeStatIngame;
 
 namespace {
 
-float Blessing(BlessingType type) { return type == BlessingType::BlockDamage ? 0 : 1; }
+float Blessing(BlessingType type) { return SOContainer::GetBlessing(type)->StatBuffValue(); }
 
 }  // namespace
 

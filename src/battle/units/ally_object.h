@@ -9,7 +9,8 @@ class AllyObject : public CharacterObject {
 public:
     void Declare(Fields& fields) override;
 
-    // Works the stats out anew from the run, cards, workshop, buffs and blessings. The scale is that of the kind's tier.
+    // Works the stats out anew from the run, cards, workshop, buffs and blessings. The scale is that of the kind's
+    // tier.
     virtual void SetStatisticBuff(float statScale);
 
     void GetDamage(float value, CharacterObject* objectSendDamage) override;
