@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template_library.h"
 #include "save/encrypt_utils.h"
+#include "services/ads/ad_settings.h"
 #include "services/analytics/analytics_utils.h"
 #include "services/leaderboard/country_data.h"
 
@@ -20,6 +21,7 @@ void App::LoadData(const LaunchOptions& options) {
     Settings::Load(folder / "settings.yaml", options.settings);
     Engine::LoadData(folder);
     EncryptUtils::CheckKey();
+    AdSettings::Read();
     SOContainer::Load(folder / "tables");
     SOContainer::Add<CountryData>("countries.yaml");
     TemplateLibrary::CheckAll();

@@ -15,6 +15,7 @@ namespace {
 void RunFrame(Window& window, float seconds) {
     const std::vector<InputEvent> input = window.PollEvents();
     if (!window.IsMinimized()) Screen::SetPixelSize(window.PixelSize());
+    Engine::SetPaused(window.IsMinimized() || !window.HasFocus());
     Engine::RunFrame(seconds, input);
     window.SetTextInput(Input::Focused() != nullptr);
     window.SetScreenSleep(!Engine::Host().screenNeverSleeps);

@@ -9,6 +9,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/faults.h"
+#include "engine/scene/pause_listener.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template_library.h"
 #include "engine/scene/time.h"
@@ -19,6 +20,10 @@
 #include "engine/ui/input.h"
 
 namespace {
+
+struct Attention {
+    bool paused = false;
+};
 
 struct FixedClock {
     double stepped = 0;
@@ -61,6 +66,15 @@ void Engine::RunFrame(float realSeconds, std::span<const InputEvent> input) {
     world.RunDestruction();
     Prefs::Commit();
     Canvas::LayOutAll();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(RunState<Attention>().paused, paused) == paused) return;
+    for (const Object* root : Scenes::Roots()) {
+        for (PauseListener* listener : root->GetAllInChildren<PauseListener>()) {
+            Faults::Guard(root, [&] { listener->OnApplicationPause(paused); });
+        }
+    }
 }
 
 void Engine::Draw(Renderer& renderer) {

@@ -20,6 +20,8 @@ HostSettings& Host();
 // Reads the pictures, templates and scenes. Throws DataError.
 void LoadData(const std::filesystem::path& dataFolder);
 void RunFrame(float realSeconds, std::span<const InputEvent> input = {});
+// Tells the components when the player has left the application, or come back. Saying the same again does nothing.
+void SetPaused(bool paused);
 void Draw(Renderer& renderer);
 // Destroys every object, writes the save and drops all state. Another run may follow.
 void ShutDown();

@@ -42,7 +42,7 @@ Json Reports::State() {
     for (const PopupUI* popup : PopupManager::OpenPopups()) popups.push_back(popup->object().Name());
     return {{"scene", Scenes::ActiveName()},
             {"popups", std::move(popups)},
-            {"timeScale", Time::Scale()},
+            {"timeScale", Time::RunningScale()},
             {"errors", Faults::Count()},
             {"battle", nullptr}};
 }

@@ -19,6 +19,19 @@ float Scale();
 // Counts from the next frame on.
 void SetScale(float scale);
 
+// Stops game time for as long as it lives. The scale is left alone, so whatever it was or is set to meanwhile holds
+// afterwards.
+class Hold {
+public:
+    Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold();
+};
+
+// The scale, or 0 during a hold.
+float RunningScale();
+
 void BeginFrame(float realSeconds);
 
 }  // namespace Time

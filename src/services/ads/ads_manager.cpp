@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/platform/settings.h"
 #include "framework/game_signals.h"
 #include "framework/utils.h"
 #include "save/session_rewards.h"
+#include "services/ads/ad_settings.h"
 #include "services/analytics/ui_cache.h"
 
 REGISTER_COMPONENT(AdsManager);
@@ -35,7 +35,7 @@ void AdsManager::OnStart() {
 
 void AdsManager::Initialize() {
     if (_isNotInitialized) return;
-    Logger = LoggerFactory::CreateLogger(Settings::Get<LoggerType>("ads.loggerType"));
+    Logger = LoggerFactory::CreateLogger(AdSettings::Read().loggerType);
     SetLogger(Logger);
     for (IAds* adapter : _ads) {
         adapter->SetAfterCheckGDPR();
