@@ -16,6 +16,17 @@ class RecordWriter : public RecordFields {
 public:
     std::string Text() const { return root.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+    Record::Listing Listing() const {
+        Record::Listing members;
+        for (const auto& member : root.items()) {
+            std::string value = member.value().dump(0, ' ', false, Json::error_handler_t::replace);
+            std::ranges::replace(value, '\n', ' ');
+            std::erase(value, '"');
+            members.emplace_back(member.key(), std::move(value));
+        }
+        return members;
+    }
+
 private:
     // With float as its number type it writes 0.1f as 0.1.
     using Json =
@@ -126,4 +137,10 @@ bool Record::LoadVisited(std::string_view key, Form form, const Visit& visit) {
         SaveVisited(key, form, visit);
     }
     return true;
+}
+
+Record::Listing Record::ListVisited(const Visit& visit) {
+    RecordWriter writer;
+    visit(writer);
+    return writer.Listing();
 }

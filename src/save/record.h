@@ -162,4 +162,13 @@ bool Load(std::string_view key, T& record, Form form) {
     return LoadVisited(key, form, [&](RecordFields& fields) { fields.Transfer(record); });
 }
 
+// For people to read: each member's name and value, in their stored order.
+using Listing = std::vector<std::pair<std::string, std::string>>;
+Listing ListVisited(const Visit& visit);
+
+template <class T>
+Listing List(T& record) {
+    return ListVisited([&](RecordFields& fields) { fields.Transfer(record); });
+}
+
 }  // namespace Record

@@ -2,7 +2,6 @@
 
 #include "engine/scene/authoring.h"
 #include "engine/ui/button.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/ui/popup_manager.h"
 #include "save/session_player.h"
