@@ -16,6 +16,7 @@
 #include "save/session_run.h"
 #include "services/analytics/analytics_utils.h"
 #include "services/analytics/ui_cache.h"
+#include "services/leaderboard/ranking_popup.h"
 #include "tutorial/focus_item.h"
 
 REGISTER_COMPONENT(BattleMenuUI);
@@ -47,6 +48,7 @@ void BattleMenuUI::Declare(Fields& fields) {
 
 void BattleMenuUI::OnCreate() {
     playButton->OnClick(OnClickPlay);
+    rankingBtn->OnClick(OpenRanking);
     preChapterBtn->OnClick(Callback([this] { OnClickChangeChapter(-1); }));
     nextChapterBtn->OnClick(Callback([this] { OnClickChangeChapter(1); }));
 }

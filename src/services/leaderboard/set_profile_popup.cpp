@@ -42,7 +42,8 @@ void AvatarOption::OnSelect(bool isSelect) {
 
 void SetProfilePopup::OnUpdatePointPlayer(bool isSuccess) {
     if (isSuccess) return;
-    NotiManager::AddNoti("The account has been created, but the points have not been updated due to a network error", RED);
+    NotiManager::AddNoti("The account has been created, but the points have not been updated due to a network error",
+                         RED);
     NotiManager::AddNoti("Points will be updated during the next login session", RED);
 }
 
