@@ -33,6 +33,7 @@ void SODungeon::DungeonLevel::Declare(Fields& fields) {
     fields.Required("info", FeeInfo);
     fields.Required("fee", Fee);
     fields.Required("icon", Icon);
+    fields.Optional("scenery", scenery);
     fields.Required("color", MainColor);
     Rows::ReadAtLeastOne(fields, "waves", DungeonWaves);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/scenery.h"
 #include "config/so_container.h"
 #include "engine/assets/sprite.h"
 #include "engine/scene/template.h"
@@ -35,6 +36,7 @@ struct SODungeon : ConfigAsset {
         std::string FeeInfo;
         int Fee = 0;
         Sprite Icon;
+        Scenery scenery;
         Color MainColor;
         std::vector<DungeonWave> DungeonWaves;
 

@@ -33,6 +33,7 @@ bool AreDistinct(std::vector<AllyType> kinds) {
 
 void SOStageData::StageData::Declare(Fields& fields) {
     fields.Required("icon", Icon);
+    fields.Optional("scenery", scenery);
     const DataNode& color = Rows::Required(fields, "enemyColor");
     isRandomColor = color.text == RANDOM;
     if (!isRandomColor) ColorEnemy = ReadAs<Color>(color);

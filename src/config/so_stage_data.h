@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "config/scenery.h"
 #include "config/so_container.h"
 #include "engine/assets/sprite.h"
 #include "engine/scene/template.h"
@@ -17,6 +18,7 @@ struct SOStageData : ConfigAsset {
     // One chapter.
     struct StageData {
         Sprite Icon;
+        Scenery scenery;
         bool isRandomColor = false;
         Color ColorEnemy;
         // Level L, counted from 0, has L + MinTotalEnemy enemies.
