@@ -44,7 +44,7 @@ Json Reports::State() {
             {"popups", std::move(popups)},
             {"timeScale", Time::RunningScale()},
             {"errors", Faults::Count()},
-            {"battle", nullptr}};
+            {"battle", Battle()}};
 }
 
 Json Reports::Events() {

@@ -9,6 +9,8 @@ namespace Reports {
 
 Json Screen();
 Json State();
+// Part of the state; null while there is no battle.
+Json Battle();
 Json Events();
 Json Sounds();
 
