@@ -35,7 +35,7 @@ void GameManager::OnStart() {
     } else {
         SpawnLevel();
     }
-    if (SoundManager::Instance) SoundManager::Instance->ActiveBGMusic(TagType::Battle);
+    SoundManager::Instance->ActiveBGMusic(TagType::Battle);
     UICache::CurrentScreen() = "Gameplay";
 }
 

@@ -21,10 +21,6 @@ int CountLive(const std::vector<Handle<T>>& list) {
     return static_cast<int>(std::ranges::count_if(list, [](const Handle<T>& entry) { return entry.Get(); }));
 }
 
-void PlaySound(TagType tag) {
-    if (SoundManager::Instance) SoundManager::Instance->ActiveSFXSound(tag);
-}
-
 }  // namespace
 
 void SpawnPoint::Declare(Fields& fields) {
@@ -171,7 +167,7 @@ void LevelManager::Lose(bool isGiveUp) {
     Halt();
     BattleView::Current->ShowGameOver(false, isGiveUp);
     BattleView::Current->OnLose();
-    PlaySound(TagType::Lose);
+    SoundManager::Instance->ActiveSFXSound(TagType::Lose);
     BattleView::Current->DisableAllButton();
 }
 
@@ -196,6 +192,6 @@ void LevelManager::SpawnNextLevel() {
 }
 
 void LevelManager::AnnounceClearedMap() {
-    PlaySound(TagType::Win);
+    SoundManager::Instance->ActiveSFXSound(TagType::Win);
     GameSignals::OnClearMap.Dispatch();
 }
