@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(, LayoutBattles,
                          testing::Values(std::pair(AllyType::SPEAR, 1), std::pair(AllyType::SPEAR, 25),
                                          std::pair(AllyType::ARCHER, 1), std::pair(AllyType::WIZARD, 3),
                                          std::pair(AllyType::BLADE, 2)),
-                         [](const auto& row) { return std::string(EnumName(row.param.first)) + std::to_string(row.param.second); });
+                         [](const auto& row) {
+                             return std::string(EnumName(row.param.first)) + std::to_string(row.param.second);
+                         });
 
 }  // namespace

@@ -130,7 +130,8 @@ TEST_F(Battle, ALevelIsWonOnlyWhenWallsAndPlacedEnginesAreGoneToo) {
 TEST_F(Battle, TheArmyLinesUpByKindTwoSecondsAfterAWin) {
     Prepare();
     StartBattle();
-    for (const AllyType type : {AllyType::ARCHER, AllyType::SPEAR, AllyType::ARCHER, AllyType::ARCHER, AllyType::ARCHER}) {
+    for (const AllyType type :
+         {AllyType::ARCHER, AllyType::SPEAR, AllyType::ARCHER, AllyType::ARCHER, AllyType::ARCHER}) {
         AddAlly(type);
     }
     stage.Run(0.5f);

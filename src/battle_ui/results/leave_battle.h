@@ -1,0 +1,4 @@
+#pragma once
+
+// Ends the run, and changes to the home screen behind the curtain.
+void LeaveBattle();
