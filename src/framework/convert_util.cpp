@@ -38,6 +38,13 @@ std::string MoneyToString(int value) { return Grouped(value); }
 
 std::string MoneyToString(float value) { return Grouped(std::nearbyint(value)); }
 
+std::string TwoDecimals(float value) {
+    if (!std::isfinite(value)) return Grouped(value);
+    const double hundredths = std::round(std::abs(static_cast<double>(value)) * 100);
+    return fmt::format("{}{}.{:02.0f}", value < 0 && hundredths > 0 ? "-" : "", Grouped(std::floor(hundredths / 100)),
+                       std::fmod(hundredths, 100));
+}
+
 std::string NumberShort(int value) { return value < 1000 ? std::to_string(value) : Shortened(value); }
 
 std::string NumberShort(float value) {

@@ -9,6 +9,8 @@ namespace ConvertUtil {
 // "1,234,567"
 std::string MoneyToString(int value);
 std::string MoneyToString(float value);
+// "1,234.50"
+std::string TwoDecimals(float value);
 
 // "999", "12.5", "1.2K", "2.5M", "4000.0B"
 std::string NumberShort(int value);

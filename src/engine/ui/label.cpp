@@ -34,6 +34,11 @@ void Label::SetText(std::string value) {
     Invalidate();
 }
 
+void Label::SetFontSize(float size) {
+    style.fontSize = size;
+    Invalidate();
+}
+
 void Label::SetIcons(std::vector<Sprite> icons) {
     style.icons = std::move(icons);
     Invalidate();

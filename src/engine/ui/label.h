@@ -21,6 +21,7 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string value);
     void SetIcons(std::vector<Sprite> icons);
+    void SetFontSize(float size);
     const TextLayout& LaidOut() const;
 
 private:
