@@ -11,6 +11,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/constants.h"
+#include "framework/ui/popup_manager.h"
+#include "home/settings/setting_popup.h"
 #include "home/shell/main_menu_ui.h"
 #include "save/session_player.h"
 #include "save/session_run.h"
@@ -48,6 +50,7 @@ void BattleMenuUI::Declare(Fields& fields) {
 
 void BattleMenuUI::OnCreate() {
     playButton->OnClick(OnClickPlay);
+    settingBtn->OnClick([] { PopupManager::ShowPopup<SettingPopup>(); });
     rankingBtn->OnClick(OpenRanking);
     preChapterBtn->OnClick(Callback([this] { OnClickChangeChapter(-1); }));
     nextChapterBtn->OnClick(Callback([this] { OnClickChangeChapter(1); }));

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+class Button;
+class Label;
+
+// Sells the next tier of one type of upgrades.
+class UnlockWorkshopTierButton : public Component {
+public:
+    void Declare(Fields& fields) override;
+    // `currentTier` is the number of open tiers.
+    void Init(int currentType, int currentTier);
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void UpdateUI();
+    void OnClick(int type) const;
+
+    Handle<Label> titleTxt;
+    Handle<Button> button;
+
+    float currentPrice = 0;
+    std::string_view currentName;
+};
