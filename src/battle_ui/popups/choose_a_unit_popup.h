@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "config/so_unit_template.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/ui/popup_ui.h"
+
+// The card of a unit kind. A tap takes the kind into the run.
+class UnitOption : public Component {
+public:
+    void Declare(Fields& fields) override;
+
+    const AllyTemplateContainer* unitInfomation = nullptr;
+
+private:
+    void OnStart() override;
+    void OnClick() const;
+
+    Handle<Button> button;
+    Handle<Image> icon;
+    Handle<Label> nameUnitTxt;
+    Handle<Label> descriptionUnitTxt;
+};
+
+// Follows the spin, and resumes the battle that the spin paused.
+class ChooseAUnitPopup : public PopupUI {
+public:
+    void Declare(Fields& fields) override;
+    void Init(const std::vector<const AllyTemplateContainer*>& kinds) const;
+
+private:
+    void OnStart() override { PlayOpening(); }
+    void OnDestroy() override;
+
+    Template<UnitOption> unitOptionTemplate;
+    Handle<Object> unitOptionParent;
+};

@@ -1,0 +1,39 @@
+#include "battle_ui/run_kinds.h"
+
+#include <algorithm>
+
+#include "config/formulas/unit_stats.h"
+#include "save/session_run.h"
+
+const StatIngame::CalStatUpgrade& RunKinds::Join(const AllyTemplateContainer& kind) {
+    const auto& tier = StatIngame::TierOfKind(static_cast<int>(SessionPref::GetAllCurrentStatisticBattle().size()) + 1);
+    const auto base = [&](StatisticType type) {
+        return DataUtil::GetValueStat(type, kind.StatisticDefault,
+                                      SOContainer::GetSO<SOUnitTemplate>()->StatisticDefaults);
+    };
+    const StatisticAlly stats{base(StatisticType::Damage), base(StatisticType::HP), base(StatisticType::ATK_Speed)};
+    const StatisticNextUpgrade next{
+        .QuantityUnit = 1,
+        .PriceBuyUnit = tier.PriceBuyUnit,
+        .levelPowers = 1,
+        .Powers = tier.CalNextStatPowers(stats.Powers),
+        .PriceUpgradePowers = tier.PriceUpgradeDamage,
+        .levelHP = 1,
+        .HP = tier.CalNextStatHealth(stats.HP),
+        .PriceUpgradeHP = tier.PriceUpgradeHP,
+        .levelATKSpeed = 1,
+        .ATKSpeed = tier.CalNextStatATKSpeed(stats.ATKSpeed),
+        .PriceUpgradeATKSpeed = tier.PriceUpgradeATKSpeed,
+    };
+    SessionPref::AddStatisticBattle(kind.Type, {next, stats});
+    return tier;
+}
+
+std::vector<const AllyTemplateContainer*> RunKinds::Missing() {
+    const std::vector<AllyType> joined = SessionPref::GetAllUnlockUnitType();
+    std::vector<const AllyTemplateContainer*> missing;
+    for (const AllyTemplateContainer& kind : SOContainer::GetSO<SOUnitTemplate>()->allyTemplateContainers) {
+        if (std::ranges::find(joined, kind.Type) == joined.end()) missing.push_back(&kind);
+    }
+    return missing;
+}
