@@ -110,7 +110,8 @@ void GameplayCanvasController::AddUIUpgrdeArmy(AllyType type, const StatIngame::
 }
 
 void GameplayCanvasController::SetLevelText() {
-    if (!SessionPref::IsDungeon()) return levelTxt->SetText(fmt::format("Level {}/30", SessionPref::GetCurrentLevel() + 1));
+    if (!SessionPref::IsDungeon())
+        return levelTxt->SetText(fmt::format("Level {}/30", SessionPref::GetCurrentLevel() + 1));
     // A blow may still land after the last wave is won.
     if (RunTables::HasWave()) totalEnemy = RunTables::Wave().GetTotalEnemy();
     levelTxt->SetText(fmt::format("{}/{}", currentKill, totalEnemy));
@@ -189,6 +190,8 @@ void GameplayCanvasController::OnClickBlessingBtn() {
 
 void GameplayCanvasController::ShowBuffOffer() { PopupManager::ShowPopup<SelectBuffPopup>(); }
 
-void GameplayCanvasController::ShowGameOver(bool isWin, bool isGiveUp) { PopupManager::ShowPopup<GameOverPopup>().InitUI(isWin, isGiveUp); }
+void GameplayCanvasController::ShowGameOver(bool isWin, bool isGiveUp) {
+    PopupManager::ShowPopup<GameOverPopup>().InitUI(isWin, isGiveUp);
+}
 
 void GameplayCanvasController::ShowWaveResult(bool /*isCompleteLevel*/) {}

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "playtest/auto_player.h"
 #include "playtest/driver.h"
 #include "playtest/reports.h"
 
@@ -66,6 +67,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> ACTIONS = {
     {"await", Await},
     {"tap", Tap},
     {"drag", Drag},
+    {"autoplay", [](Driver& driver, Arguments& arguments) { AutoPlayer(driver).Play(arguments.Number()); }},
     {"type", [](Driver& driver, Arguments& arguments) { driver.Type(arguments.Rest()); }},
     {"shot", [](Driver& driver, Arguments& arguments) { driver.Shot(arguments.Rest()); }},
     {"restart", [](Driver& driver,

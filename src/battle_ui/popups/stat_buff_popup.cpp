@@ -27,7 +27,8 @@ void StatBuffPopup::Init() const {
     for (const auto& [type, value] : SessionPref::GetBuffInGame().Stats) {
         if (value <= 0) continue;
         const auto& config = SOContainer::GetSO<SOBuffBattle>()->GetBuffBattleConfig(type);
-        statInfoTemplate.Create(cointainer).Init(config.Title, fmt::format("{} {}", value, config.UnitText), config.Avatar);
+        statInfoTemplate.Create(cointainer)
+            .Init(config.Title, fmt::format("{} {}", value, config.UnitText), config.Avatar);
     }
     emptyStatUI->SetActive(cointainer->Children().empty());
 }
