@@ -10,6 +10,9 @@
 
 // The battle scene on the fixture tables, with a screen that only notes what it is told.
 class BattleStage : public testing::Test {
+public:
+    static void Kill(BaseObject& victim);
+
 protected:
     // Reads the tables and a fresh save. Stage::Define comes before it, and changes to either after it.
     static void LoadTables();
@@ -19,7 +22,6 @@ protected:
     void JumpToLevel(int level);
     // As a unit panel does.
     static AllyObject& AddAlly(AllyType type, float hp = 1000, float power = 0);
-    static void Kill(BaseObject& victim);
     static LevelManager& Level() { return *LevelManager::Instance; }
     // The popups asked for so far: "buff", "won", "lost", "gave up", "wave" and "last wave".
     static const std::vector<std::string>& Shown();
