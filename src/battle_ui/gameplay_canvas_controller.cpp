@@ -10,6 +10,7 @@
 #include "battle_ui/popups/pause_popup.h"
 #include "battle_ui/popups/select_buff_popup.h"
 #include "battle_ui/results/game_over_popup.h"
+#include "battle_ui/results/win_dungeon_popup.h"
 #include "battle_ui/run_kinds.h"
 #include "engine/scene/authoring.h"
 #include "engine/ui/layout.h"
@@ -194,4 +195,6 @@ void GameplayCanvasController::ShowGameOver(bool isWin, bool isGiveUp) {
     PopupManager::ShowPopup<GameOverPopup>().InitUI(isWin, isGiveUp);
 }
 
-void GameplayCanvasController::ShowWaveResult(bool /*isCompleteLevel*/) {}
+void GameplayCanvasController::ShowWaveResult(bool isCompleteLevel) {
+    PopupManager::ShowPopup<WinDungeonPopup>().InitUI(isCompleteLevel);
+}
