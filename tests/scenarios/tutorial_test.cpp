@@ -43,6 +43,14 @@ TEST_F(Tutorial, LeftUnfinishedItBeginsAgainWithANewPlayerRecord) {
     EXPECT_EQ(Scenes::Find<FocusItem>()->Target()->Name(), "playButton");
 }
 
+TEST_F(Tutorial, CanStillBeFinishedAfterABattleThatEndedBetweenItsSteps) {
+    StartAtHome();
+    SessionPref::GetCurrentData().CurrentTutorialStep = 3;
+    for (const char* idleLook : {"labTab", "defTabBtn", "battleTab", "playButton"}) game->AwaitAndTap(idleLook);
+    EXPECT_THAT(TutorialPlayer{}.Play(*game), ElementsAre("tutorialX2Btn", "homeBtn", "labTab", "upgradeBtn"));
+    EXPECT_EQ(SessionPref::GetCurrentTutorialStep(), 7);
+}
+
 struct Pace {
     const char* name;
     TutorialPlayer player;

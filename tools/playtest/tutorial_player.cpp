@@ -4,6 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/input.h"
 #include "engine/ui/screen.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
@@ -37,8 +38,9 @@ std::vector<std::string> TutorialPlayer::Play(Driver& driver) const {
             throw PlaytestError(fmt::format("the tutorial is stuck at step {}", SessionPref::GetCurrentTutorialStep()));
         }
         const Handle<Object> control = NextToTap();
-        driver.Wait(control ? reaction : BETWEEN_LOOKS);
-        if (!control || control != NextToTap()) continue;
+        const bool isReady = control && (reaction == 0 || control == Input::Receiver(control->WorldPosition()));
+        driver.Wait(isReady ? reaction : BETWEEN_LOOKS);
+        if (!isReady || control != NextToTap()) continue;
 
         if (beforeTap) beforeTap(*control);
         if (tapped.empty() || tapped.back() != control->Name()) tapped.push_back(control->Name());

@@ -51,9 +51,7 @@ void WorkShopMenuUI::OnCreate() {
 void WorkShopMenuUI::OnEnable() {
     UICache::CurrentScreen() = "Lab";
     InitUI();
-}
-
-void WorkShopMenuUI::OnStart() {
+    // Not only at the first visit: a player whose first battle ended early may have looked in before this step.
     if (SessionPref::GetCurrentTutorialStep() == TutorialConstance::Step::STEP_CLICK_SHIELD_WORK_SHOP) {
         HomeCanvasController::Instance->ShowTutorial(defTabBtn);
     }

@@ -17,7 +17,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnStart() override;
     void OnDestroy() override;
     void OnActive() override {}
     void InitUI();
