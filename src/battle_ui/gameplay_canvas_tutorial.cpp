@@ -15,6 +15,8 @@ namespace {
 // What the first kill pays, and the first recruit costs.
 constexpr float FIRST_MONEY = 3;
 constexpr float SPEED_STEP_DELAY = 2;
+// Stopped any sooner, a new level would show an empty field.
+constexpr float ARMIES_APPEAR = 0.6f;
 
 // A popup that is open has the clock in its own hands.
 void RunClock() {
@@ -25,7 +27,10 @@ void RunClock() {
 // is stopped still plays out and may win the level, so only the frame after it tells whether the stop can stay.
 Routine StopClockInPlay() {
     for (;;) {
-        co_await WaitUntil(GameManager::IsPlaying);
+        if (!GameManager::IsPlaying()) {
+            co_await WaitUntil(GameManager::IsPlaying);
+            co_await WaitSeconds(ARMIES_APPEAR);
+        }
         Time::SetScale(0);
         co_await NextFrame();
         if (GameManager::IsPlaying() && Time::Scale() == 0) co_return;

@@ -56,8 +56,8 @@ TEST_F(Home, HeaderFollowsTheCurrencies) {
 }
 
 TEST_F(Home, ATabShowsItsScreenAlone) {
-    const std::pair<std::string, std::string> tabs[] = {
-        {"shop", "Shop"}, {"lab", "Lab"}, {"lab", "Lab"}, {"dungeon", "Dungeon"}, {"battle", "Battle"}, {"card", "Card"}};
+    const std::pair<std::string, std::string> tabs[] = {{"shop", "Shop"},       {"lab", "Lab"},       {"lab", "Lab"},
+                                                        {"dungeon", "Dungeon"}, {"battle", "Battle"}, {"card", "Card"}};
     StartAtHome();
     for (const auto& [tab, title] : tabs) {
         game->Tap(tab + "Tab");
@@ -103,10 +103,10 @@ TEST_F(Home, TheArrowsBrowseEveryChapterButOnlyUnlockedOnesCanBePlayed) {
 
 TEST_F(Home, ALockedFeatureCanBePointedAtButOpensOnlyOnceUnlocked) {
     using enum DestinationType;
-    const std::pair<RewardProgress, DestinationType> features[] = {
-     {RewardProgress::Rank, RankingBtn},
-        {RewardProgress::Shop, ShopBtn},               {RewardProgress::Dungeon, DungeonBtn},
-        {RewardProgress::Card, CardBtn}};
+    const std::pair<RewardProgress, DestinationType> features[] = {{RewardProgress::Rank, RankingBtn},
+                                                                   {RewardProgress::Shop, ShopBtn},
+                                                                   {RewardProgress::Dungeon, DungeonBtn},
+                                                                   {RewardProgress::Card, CardBtn}};
     StartAtHome([] { SessionPref::GetUnlockFeatureData() = {}; });
     const auto isOpen = [] { return Scenes::Find<PopupUI>() || !Shown("battleScreen"); };
 
