@@ -35,6 +35,7 @@ TEST(TextForms, ShortNumbersRoundTenthsToEvenAndCarry) {
 TEST(TextForms, MoneyIsWholeAndGrouped) {
     ExpectTexts<int>(ConvertUtil::MoneyToString, {{999, "999"}, {-123'456, "-123,456"}, {INT_MIN, "-2,147,483,648"}});
     ExpectTexts<float>(ConvertUtil::MoneyToString, {{999.6f, "1,000"}, {-0.2f, "0"}, {1e10f, "10,000,000,000"}});
+    ExpectTexts<float>(ConvertUtil::TwoDecimals, {{0.05f, "0.05"}, {999.999f, "1,000.00"}, {-0.5f, "-0.50"}});
 }
 
 TEST(TextForms, TimersLeaveOutWhatIsZeroAndClocksDoNot) {
