@@ -42,7 +42,8 @@ protected:
 
     static std::vector<std::string> NamesIn(std::string_view list) {
         std::vector<std::string> names;
-        const Object& screen = *FindControl("buyNewActiveSlotBtn")->object().GetInParents<MenuUI>()->object().Find(list);
+        const Object& screen =
+            *FindControl("buyNewActiveSlotBtn")->object().GetInParents<MenuUI>()->object().Find(list);
         for (const auto& child : screen.Find("content")->Children()) names.push_back(child->Name());
         return names;
     }
