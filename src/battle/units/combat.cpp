@@ -11,7 +11,9 @@ constexpr float KNOCKBACK_SECONDS = 0.25f;
 
 }  // namespace
 
-void Combat::PlaySound(TagType tag) { SoundManager::Instance->ActiveSFXSound(tag); }
+void Combat::PlaySound(TagType tag) {
+    if (SoundManager::Instance) SoundManager::Instance->ActiveSFXSound(tag);
+}
 
 void Combat::ShowDestruction(Vec2 position) { PoolDestroyEffect::Instance->ShowEffect(position); }
 
