@@ -71,6 +71,11 @@ void BaseObject::GetHeal(float value, CharacterObject* /*objectSendHeal*/) {
 
 void BaseObject::ShowHP(float value) { hpTxt->SetText(ConvertUtil::NumberShort(CeilToInt(value))); }
 
+void BaseObject::ScaleLabel(float factor) const {
+    hpTxt->object().SetScale(factor);
+    hpTxt->object().SetPosition(hpTxt->object().Position() * factor);
+}
+
 void BaseObject::ShowHit() {
     // A unit can be hit in the frame that creates it, before it has found its body.
     if (!body) return;

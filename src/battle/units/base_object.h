@@ -45,6 +45,7 @@ public:
 protected:
     void OnStart() override;
     virtual void OnSpawn() {}
+    void ScaleLabel(float factor) const;
 
 private:
     void ShowHP(float value);
