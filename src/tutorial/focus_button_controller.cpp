@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/authoring.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/screen.h"
 
 REGISTER_COMPONENT(FocusButtonController);
 
@@ -33,6 +34,8 @@ void FocusButtonController::FocusWithEffect(DestinationType point, ObjectRef par
 
     const float distance = glm::distance(from, target->WorldPosition()) / Camera::ART_UNITS_PER_WORLD_UNIT;
     Log::Message("Distance : {}", distance);
-    const float height = JumpPower(distance) * Camera::ART_UNITS_PER_WORLD_UNIT;
+    // The reward track lies just below the screen's edge, over which a full arc would take the logo.
+    const float headroom = std::max(Screen::Bounds().max.y - obj->WorldRect().max.y, 0.0f);
+    const float height = std::min(JumpPower(distance) * Camera::ART_UNITS_PER_WORLD_UNIT, headroom);
     Tween::Jump(obj, target->WorldPosition(), height, JUMP_SECONDS).OnComplete(land);
 }
