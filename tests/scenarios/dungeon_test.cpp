@@ -1,0 +1,150 @@
+#include "battle/game_manager.h"
+#include "battle/level_manager.h"
+#include "battle/units/enemy_object.h"
+#include "config/formulas/cal_util.h"
+#include "config/so_dungeon.h"
+#include "config/so_upgrade_dungeon.h"
+#include "engine/core/run_state.h"
+#include "engine/ui/screen.h"
+#include "playtest/sight.h"
+#include "save/session_pref.h"
+#include "services/analytics/analytics_service.h"
+#include "support/scenario.h"
+
+namespace {
+
+const std::string ICON = "<sprite index=0/> ";
+
+std::vector<SODungeon::DungeonLevel>& Dungeons() { return SOContainer::GetSO<SODungeon>()->DungeonLevels; }
+
+int LevelOf(AllyType unit, TagType stat) { return SessionPref::GetDungeonUpgradeStatPref(unit, stat).Level; }
+
+class Dungeon : public Scenario {
+protected:
+    void StartAtDungeons(const Action& prepare) {
+        StartAtHome(prepare);
+        game->AwaitAndTap("dungeonTab");
+    }
+
+    // Strikes every enemy down as it appears, until the wave's result can be left.
+    void WinWave() {
+        const bool won = game->WaitUntil(
+            [] {
+                const Control* home = FindControl("WinDungeonPopup/homeButton");
+                if (home && IsReachable(*home)) return true;
+                if (!GameManager::IsPlaying() || !LevelManager::Instance) return false;
+                for (const Handle<EnemyObject>& enemy : std::vector(LevelManager::Instance->EnemyObjects())) {
+                    if (enemy && enemy->IsAlive()) enemy->GetDamage(1e9f, nullptr);
+                }
+                return false;
+            },
+            180);
+        if (!won) throw PlaytestError("the wave was not won");
+    }
+
+    void GoHome() {
+        game->AwaitAndTap("WinDungeonPopup/homeButton");
+        AwaitHome();
+        game->Await("listTab");
+    }
+};
+
+TEST_F(Dungeon, IsEnteredResumedAndClearedAndItsPotionsAreSpent) {
+    StartAtDungeons([] { SessionPref::AddTicketAccumulated(20); });
+    const int fee = Dungeons()[1].Fee;
+    const int waves = static_cast<int>(Dungeons()[1].DungeonWaves.size());
+    const int tickets = SessionPref::GetTicket();
+    const std::string ofAll = "/" + std::to_string(waves);
+
+    game->Tap("entry/playBtn#1");
+    WinWave();
+    GoHome();
+    EXPECT_EQ(game->Text("entry/progressTxt#1"), "1" + ofAll);
+    EXPECT_TRUE(game->Text("entry/progressTxt#0").starts_with("0/"));
+    EXPECT_EQ(game->Text("ticketTxt"), ICON + std::to_string(tickets - fee));
+
+    RestartAtHome();
+    game->AwaitAndTap("dungeonTab");
+    game->Tap("entry/playBtn#1");
+    int potions = CalUtil::CalRewardWinDungeon(0, 1).potions;
+    for (int wave = 1; wave < waves; ++wave) {
+        if (wave > 1) game->AwaitAndTap("WinDungeonPopup/nextButton");
+        WinWave();
+        potions += CalUtil::CalRewardWinDungeon(wave, 1).potions;
+    }
+    GoHome();
+    EXPECT_EQ(game->Text("entry/progressTxt#1"), "0" + ofAll);
+    EXPECT_EQ(game->Text("entry/nameTxt#1"), "Tier 2");
+    EXPECT_EQ(game->Text("entry/nameTxt#0"), "Tier 1");
+    EXPECT_EQ(game->Text("ticketTxt"), ICON + std::to_string(tickets - 2 * fee));
+    EXPECT_EQ(game->Text("potionTxt"), ICON + std::to_string(potions));
+
+    game->Tap("upgradeTab");
+    game->Tap("upgrade/btn");
+    EXPECT_EQ(LevelOf(AllyType::SPEAR, TagType::Power), 1);
+    EXPECT_EQ(game->Text("potionTxt"), ICON + std::to_string(potions - 100));
+}
+
+TEST_F(Dungeon, TakesItsFeeOnceAndOnlyWhenItCanBePaid) {
+    StartAtDungeons([] {
+        Dungeons()[0].Fee = 7;
+        Dungeons()[1].Fee = 2;
+        Dungeons()[2].Fee = 0;
+        SessionPref::GetDungeonData().TicketFree = 1;
+        SessionPref::GetDungeonData().TicketAccumulated = 5;
+    });
+    EXPECT_EQ(game->Text("feeTxt#0"), ICON + "7");
+    EXPECT_EQ(game->Text("feeTxt#2"), "Free");
+    game->Tap("entry/playBtn#0");
+    game->Wait(2);
+    EXPECT_FALSE(GameManager::Instance);
+    EXPECT_EQ(SessionPref::GetTicket(), 6);
+
+    const Vec2 play = Screen::CanvasToPixels() * FindControl("entry/playBtn#1")->object().WorldPosition();
+    game->TapAt(play);
+    game->TapAt(play);
+    EXPECT_EQ(game->Text("ticketTxt"), ICON + "4");
+    EXPECT_EQ(SessionPref::GetDungeonData().TicketFree, -1);
+    ASSERT_TRUE(game->WaitUntil(GameManager::IsPlaying));
+    EXPECT_TRUE(LevelManager::Instance->IsDungeon());
+    EXPECT_EQ(SessionPref::GetCurrentDungeonIndex(), 1);
+}
+
+TEST_F(Dungeon, UpgradesCostPotionsAndOpenInTheirOrder) {
+    StartAtDungeons([] {
+        SessionPref::AddPotion(250);
+        for (SOUpgradeDungeon& kind : SOContainer::GetSO<DungeonUpgrades>()->rows) {
+            kind.UpgradeStatInfo = {{TagType::Power, {}, "Attack", {TagType::Power, 0, ""}, {1, 0.1f, false}},
+                                    {TagType::Skill, {}, "Luck", {TagType::Power, 2, "Train first"}, {1500, 1, true}}};
+        }
+    });
+    game->Tap("upgradeTab");
+    game->Tap("archerTab");
+    EXPECT_EQ(game->Text("upgrade/statTxt#1"), "Luck 1,500.00%");
+    EXPECT_EQ(game->Text("titleBlock"), "Train first");
+    // The lock covers the button, so this is a click that no finger could make.
+    FindControl("upgrade/btn#1")->OnPointerClick();
+    EXPECT_EQ(LevelOf(AllyType::ARCHER, TagType::Skill), 0);
+
+    RunState<AnalyticsService>().TakeSentEvents();
+    game->Tap("upgrade/btn");
+    game->Tap("upgrade/btn");
+    EXPECT_EQ(game->Text("upgrade/levelTxt"), "Lv 2");
+    EXPECT_EQ(game->Text("upgrade/statTxt"), "Attack x1.10");
+    EXPECT_EQ(game->Text("upgrade/priceTxt"), ICON + "200");
+    EXPECT_EQ(FindLabel("upgrade/priceTxt")->color, Palette::BLOCKED);
+    const std::vector<SentEvent> sent{{"dungeon_upgrade_stat", {{"type", "ARCHER"}}}};
+    EXPECT_EQ(RunState<AnalyticsService>().TakeSentEvents(), sent);
+
+    SessionPref::AddPotion(50);
+    EXPECT_EQ(FindLabel("upgrade/priceTxt")->color, Palette::WHITE);
+    game->Tap("upgrade/btn");
+    EXPECT_EQ(SessionPref::GetPotion(), 0);
+    EXPECT_FALSE(FindLabel("titleBlock"));
+
+    game->Tap("spearTab");
+    EXPECT_EQ(game->Text("upgrade/levelTxt"), "Lv 1");
+    EXPECT_TRUE(FindLabel("titleBlock"));
+}
+
+}  // namespace
