@@ -33,6 +33,7 @@ void GameplayCanvasController::Declare(Fields& fields) {
     fields.Required("unlockNewUnitBtn", unlockNewUnitBtn);
     fields.Required("priceUnlockNewUnitTxt", priceUnlockNewUnitTxt);
     fields.Required("containerUpgradeList", containerUpgradeList);
+    fields.Required("unlockHint", unlockHint);
     fields.Required("infoArmyTemplate", infoArmyTemplate);
     fields.Required("pauseBtn", pauseBtn);
     fields.Required("bonusCashBtn", bonusCashBtn);
@@ -102,6 +103,7 @@ void GameplayCanvasController::AddUIUpgrdeArmy(AllyType type, const StatIngame::
     priceUnlockNextUnit = tier.PriceBuyNextTier;
     priceUnlockNewUnitTxt->SetText("$ " + ConvertUtil::NumberShort(priceUnlockNextUnit));
     SetActive(unlockNewUnitBtn, !RunKinds::Missing().empty());
+    unlockHint->SetActive(infoUpgradeList.size() == 1);
     DrawBattleMoney();
 
     // The player was at the end of the list to unlock this kind, and stays there.

@@ -74,6 +74,8 @@ private:
     Handle<UnlockNewUnitButton> unlockNewUnitBtn;
     Handle<Label> priceUnlockNewUnitTxt;
     Handle<Object> containerUpgradeList;
+    // Fills the room that a single panel leaves in the list.
+    Handle<Object> unlockHint;
     Template<InfoArmyUI> infoArmyTemplate;
     Handle<Button> pauseBtn;
     Handle<Button> bonusCashBtn;
