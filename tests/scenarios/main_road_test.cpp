@@ -217,6 +217,16 @@ TEST_F(MainRoad, TheCrownBonusNeedsAWatchedVideoAndIsPaidOnce) {
     EXPECT_THAT(Events(), Contains(Field(&SentEvent::name, "game_over_click_normal_get")).Times(1));
 }
 
+TEST_F(MainRoad, WatchingTheHouseAdEarnsTheCrownBonus) {
+    GiveUpWith(100);
+    game->Await("bonusBtn");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->Text("bonusValueTxt").ends_with(" 500"); }));
+    game->Tap("bonusBtn");
+    WatchAd(*game);
+    AwaitHome();
+    EXPECT_EQ(SessionPref::GetCrown(), 400) << "the offer includes the run's own crowns";
+}
+
 TEST_F(MainRoad, ARunWithoutCrownsOffersNoBonusButItsShortcutsStillLeadHome) {
     GiveUpWith(0);
     game->Await("dungeonHomeBtn");
