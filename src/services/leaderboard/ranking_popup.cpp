@@ -26,6 +26,7 @@ void RankingPopup::Declare(Fields& fields) {
     fields.Required("topsUI", topsUI);
     fields.Required("tops", tops);
     fields.Required("loadingRankScrollUI", loadingRankScrollUI);
+    fields.Required("unrankedUI", unrankedUI);
     fields.Required("rankTagContainer", rankTagContainer);
     fields.Required("rankTagTemplate", rankTagTemplate);
     fields.Required("loadingRankPlayerUI", loadingRankPlayerUI);
@@ -59,6 +60,7 @@ void RankingPopup::ShowAroundPlayer(const std::vector<LeaderboardEntry>& entries
         ShowOwnRow(entry);
     }
     SetActive(loadingRankScrollUI, false);
+    SetActive(unrankedUI, entries.empty());
     if (auto* list = rankTagContainer->GetInParents<ScrollView>(); list && own) list->CenterOn(*own);
 }
 

@@ -27,6 +27,7 @@ private:
     Handle<Object> topsUI;
     std::array<Handle<TopRankUI>, 3> tops;
     Handle<Object> loadingRankScrollUI;
+    Handle<Object> unrankedUI;
     Handle<Object> rankTagContainer;
     Template<RankTag> rankTagTemplate;
     Handle<Object> loadingRankPlayerUI;
