@@ -7,6 +7,7 @@
 #include "playtest/auto_player.h"
 #include "playtest/driver.h"
 #include "playtest/reports.h"
+#include "playtest/tutorial_player.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> ACTIONS = {
     {"tap", Tap},
     {"drag", Drag},
     {"autoplay", [](Driver& driver, Arguments& arguments) { AutoPlayer(driver).Play(arguments.Number()); }},
+    {"tutorial", [](Driver& driver, Arguments& /*none*/) { TutorialPlayer{}.Play(driver); }},
     {"type", [](Driver& driver, Arguments& arguments) { driver.Type(arguments.Rest()); }},
     {"shot", [](Driver& driver, Arguments& arguments) { driver.Shot(arguments.Rest()); }},
     {"restart", [](Driver& driver,
