@@ -40,7 +40,9 @@ void HomeCanvasController::OnClickMenuButton(const std::string& titleClick, cons
 }
 
 void HomeCanvasController::ShowTutorial(ObjectRef rect) {
-    const auto show = [this, target = Handle<Object>(*rect)] {
+    const auto show = [this, target = Handle<Object>(*rect), step = SessionPref::GetCurrentTutorialStep()] {
+        // Fast taps can ask twice for one step.
+        if (step != SessionPref::GetCurrentTutorialStep()) return;
         SessionPref::NextTutorialStep();
         focusItem->ShowView(target.Get());
     };
