@@ -71,9 +71,10 @@ void BaseObject::GetHeal(float value, CharacterObject* /*objectSendHeal*/) {
 
 void BaseObject::ShowHP(float value) { hpTxt->SetText(ConvertUtil::NumberShort(CeilToInt(value))); }
 
-void BaseObject::ScaleLabel(float factor) const {
+void BaseObject::ScaleMarks(float factor) const {
     hpTxt->object().SetScale(factor);
     hpTxt->object().SetPosition(hpTxt->object().Position() * factor);
+    if (hitSparks) hitSparks->object().SetScale(factor);
 }
 
 void BaseObject::ShowHit() {

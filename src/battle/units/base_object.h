@@ -45,7 +45,8 @@ public:
 protected:
     void OnStart() override;
     virtual void OnSpawn() {}
-    void ScaleLabel(float factor) const;
+    // The health label and the sparks of a hit.
+    void ScaleMarks(float factor) const;
 
 private:
     void ShowHP(float value);

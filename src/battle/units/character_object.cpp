@@ -49,7 +49,7 @@ void CharacterObject::SetScale(float scale) {
     scaleBody *= scale;
     object().SetScale(scale);
     // Grown as much as the body, the label would reach off the top of the field.
-    ScaleLabel(1 / std::sqrt(scale));
+    ScaleMarks(1 / std::sqrt(scale));
 }
 
 void CharacterObject::Progress() {
