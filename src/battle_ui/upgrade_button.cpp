@@ -10,12 +10,16 @@ REGISTER_COMPONENT(UnlockNewUnitButton);
 
 namespace {
 
+// After a buff a value is written out in full, and a longer one needs the whole width of the button.
+constexpr std::size_t LETTERS_BESIDE_SYMBOL = 8;
+
 float ToHundredths(float value) { return std::nearbyint(value * 100) / 100; }
 
 }  // namespace
 
 void UpgradeButton::Declare(Fields& fields) {
     fields.Required("btn", btn);
+    fields.Required("symbol", symbol);
     fields.Required("statisticText", statisticText);
     fields.Required("priceText", priceText);
     fields.Required("bg", bg);
@@ -26,15 +30,13 @@ void UpgradeButton::Declare(Fields& fields) {
 void UpgradeButton::UpdateUI(float statistic, float price, bool inDecimal) {
     _price = price;
     const float value = ToHundredths(statistic);
-    statisticText->SetText(value < 1000 && inDecimal ? ConvertUtil::TwoDecimals(value)
+    ShowValue(value < 1000 && inDecimal ? ConvertUtil::TwoDecimals(value)
                                                      : ConvertUtil::NumberShort(value));
     priceText->SetText("$" + ConvertUtil::NumberShort(std::floor(price)));
-    Pulse();
 }
 
 void UpgradeButton::UpdateStatUI(float stat) {
-    statisticText->SetText(ConvertUtil::TwoDecimals(ToHundredths(stat)));
-    Pulse();
+    ShowValue(ConvertUtil::TwoDecimals(ToHundredths(stat)));
 }
 
 void UpgradeButton::UpdateColor() const {
@@ -44,7 +46,9 @@ void UpgradeButton::UpdateColor() const {
     btn->SetInteractable(affordable);
 }
 
-void UpgradeButton::Pulse() {
+void UpgradeButton::ShowValue(std::string text) {
+    symbol->SetActive(text.size() <= LETTERS_BESIDE_SYMBOL);
+    statisticText->SetText(std::move(text));
     effect.Kill();
     effect = Tween::Sequence(statisticText)
                  .Append(Tween::Scale(statisticText, 1.2f, 0.25f))

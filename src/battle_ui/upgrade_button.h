@@ -19,9 +19,10 @@ public:
     void UpdateBG(bool isActive) const { bg->sprite = isActive ? active : unActive; }
 
 private:
-    void Pulse();
+    void ShowValue(std::string text);
 
     Handle<Button> btn;
+    Handle<Object> symbol;
     Handle<Label> statisticText;
     Handle<Label> priceText;
     Handle<Image> bg;
