@@ -28,6 +28,7 @@ void GameplayCanvasController::Declare(Fields& fields) {
     BattleView::Declare(fields);
     fields.Required("battleMoneyTxt", battleMoneyTxt);
     fields.Required("levelTxt", levelTxt);
+    fields.Required("killIcon", killIcon);
     fields.Required("crownTxt", crownTxt);
     fields.Required("totalUnitTxt", totalUnitTxt);
     fields.Required("unlockNewUnitBtn", unlockNewUnitBtn);
@@ -67,6 +68,7 @@ void GameplayCanvasController::OnStart() {
 void GameplayCanvasController::Init() {
     infoUpgradeList.clear();
     SetActive(bonusCashBtn, false);
+    killIcon->SetActive(SessionPref::IsDungeon());
     InitDefaultStageData();
     InitUIUpgradeList();
     DrawBattleMoney();
@@ -80,8 +82,9 @@ void GameplayCanvasController::ClearForDungeon() {
 }
 
 void GameplayCanvasController::InitDefaultStageData() {
+    int tier = 0;
     for (const AllyType type : RunTables::Chapter().DefaultAllyType) {
-        RunKinds::Join(SOContainer::GetSO<SOUnitTemplate>()->GetAlly(type));
+        RunKinds::Join(SOContainer::GetSO<SOUnitTemplate>()->GetAlly(type), StatIngame::TierOfKind(++tier));
     }
 }
 

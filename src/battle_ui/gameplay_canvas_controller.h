@@ -69,6 +69,7 @@ private:
 
     Handle<Label> battleMoneyTxt;
     Handle<Label> levelTxt;
+    Handle<Object> killIcon;
     Handle<Label> crownTxt;
     Handle<Label> totalUnitTxt;
     Handle<UnlockNewUnitButton> unlockNewUnitBtn;

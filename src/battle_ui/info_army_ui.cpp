@@ -241,10 +241,16 @@ void InfoArmyUI::UpdateColorPriceUI() const {
 }
 
 void InfoArmyUI::SetActiveUpgradeButton(bool isActive) const {
-    for (const UpgradeButton* button : Buttons()) {
-        button->UpdateFixedColor(PriceTag::ColorOf(isActive));
-        button->UpdateBG(isActive);
-    }
+    UpdateFixedColor(PriceTag::ColorOf(isActive));
+    UpdateBG(isActive);
+}
+
+void InfoArmyUI::UpdateFixedColor(Color color) const {
+    for (const UpgradeButton* button : Buttons()) button->UpdateFixedColor(color);
+}
+
+void InfoArmyUI::UpdateBG(bool isActive) const {
+    for (const UpgradeButton* button : Buttons()) button->UpdateBG(isActive);
 }
 
 std::array<UpgradeButton*, 4> InfoArmyUI::Buttons() const {

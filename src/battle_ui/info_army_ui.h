@@ -50,6 +50,8 @@ private:
     void UpdateUIUpgradeBtn();
     void DrawBuyButton();
     void DrawUpgradeButton(const UpgradeLine& line);
+    void UpdateFixedColor(Color color) const;
+    void UpdateBG(bool isActive) const;
     std::array<UpgradeButton*, 4> Buttons() const;
 
     Handle<Image> icon;

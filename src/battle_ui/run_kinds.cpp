@@ -5,8 +5,7 @@
 #include "config/formulas/unit_stats.h"
 #include "save/session_run.h"
 
-const StatIngame::CalStatUpgrade& RunKinds::Join(const AllyTemplateContainer& kind) {
-    const auto& tier = StatIngame::TierOfKind(static_cast<int>(SessionPref::GetAllCurrentStatisticBattle().size()) + 1);
+void RunKinds::Join(const AllyTemplateContainer& kind, const StatIngame::CalStatUpgrade& tier) {
     const auto base = [&](StatisticType type) {
         return DataUtil::GetValueStat(type, kind.StatisticDefault,
                                       SOContainer::GetSO<SOUnitTemplate>()->StatisticDefaults);
@@ -26,7 +25,6 @@ const StatIngame::CalStatUpgrade& RunKinds::Join(const AllyTemplateContainer& ki
         .PriceUpgradeATKSpeed = tier.PriceUpgradeATKSpeed,
     };
     SessionPref::AddStatisticBattle(kind.Type, {next, stats});
-    return tier;
 }
 
 std::vector<const AllyTemplateContainer*> RunKinds::Missing() {

@@ -8,8 +8,8 @@
 // The unit kinds that take part in the running battle.
 namespace RunKinds {
 
-// Adds the kind with its base stats and the first prices of its tier, which follows from how many joined before it.
-const StatIngame::CalStatUpgrade& Join(const AllyTemplateContainer& kind);
+// Adds the kind with its base stats and the first prices of its tier.
+void Join(const AllyTemplateContainer& kind, const StatIngame::CalStatUpgrade& tier);
 // Those that have not joined yet, in table order.
 std::vector<const AllyTemplateContainer*> Missing();
 

@@ -30,14 +30,11 @@ void UpgradeButton::Declare(Fields& fields) {
 void UpgradeButton::UpdateUI(float statistic, float price, bool inDecimal) {
     _price = price;
     const float value = ToHundredths(statistic);
-    ShowValue(value < 1000 && inDecimal ? ConvertUtil::TwoDecimals(value)
-                                                     : ConvertUtil::NumberShort(value));
+    ShowValue(value < 1000 && inDecimal ? ConvertUtil::TwoDecimals(value) : ConvertUtil::NumberShort(value));
     priceText->SetText("$" + ConvertUtil::NumberShort(std::floor(price)));
 }
 
-void UpgradeButton::UpdateStatUI(float stat) {
-    ShowValue(ConvertUtil::TwoDecimals(ToHundredths(stat)));
-}
+void UpgradeButton::UpdateStatUI(float stat) { ShowValue(ConvertUtil::TwoDecimals(ToHundredths(stat))); }
 
 void UpgradeButton::UpdateColor() const {
     const bool affordable = _price <= SessionPref::GetCurrentBattleMoney();

@@ -1,5 +1,8 @@
 #include "battle/game_manager.h"
+#include "battle/level_manager.h"
+#include "battle/run_tables.h"
 #include "battle/units/ally_object.h"
+#include "battle/units/enemy_object.h"
 #include "battle_screen.h"
 #include "battle_ui/gameplay_canvas_controller.h"
 #include "engine/scene/time.h"
@@ -98,6 +101,44 @@ TEST_F(UnitPanel, NewArchersSpreadOutFromTheMiddle) {
         GameplayCanvasController::Instance->SpawnOneUnit(0);
         EXPECT_EQ(Allies().back()->Position().x, x);
     }
+}
+
+TEST_F(UnitPanel, ABuffRedrawsItsOwnStatInFull) {
+    StartBattle();
+    SessionPref::UpdateBuffBattle(BuffBattle::HP, 1150);
+    EXPECT_EQ(game->Text("upgradeHealthBtn/statisticText"), "1,250.00");
+    EXPECT_EQ(game->Text("upgradePowersBtn/statisticText"), "10.00");
+    EXPECT_FLOAT_EQ(Allies()[0]->rawHPReact, 1250);
+}
+
+TEST_F(UnitPanel, EachDungeonWaveStartsWithFreshPanelsAndNoKills) {
+    StartAtHome();
+    FixTables();
+    game->AwaitAndTap("dungeonTab");
+    game->AwaitAndTap("dungeonScreen/playBtn");
+    game->Await("pauseBtn");
+    SetMoney(100);
+    Events();
+    game->Tap("upgradePowersBtn");
+    EXPECT_EQ(Events(), Names{"dungeon_click_upgrade_tab:power"});
+
+    const auto ofTotal = [] { return "/" + std::to_string(RunTables::Wave().GetTotalEnemy()); };
+    const std::string total = ofTotal();
+    const auto slayUntilTheResult = [] {
+        for (const Handle<EnemyObject>& enemy : std::vector(LevelManager::Instance->EnemyObjects())) {
+            if (enemy && enemy->IsAlive()) enemy->GetDamage(1e20f, Allies()[0]);
+        }
+        return !Popups().empty();
+    };
+    ASSERT_TRUE(game->WaitUntil(slayUntilTheResult, 300));
+    // The boss is not among them.
+    EXPECT_EQ(game->Text("BattleCanvas/levelTxt"), total.substr(1) + total);
+
+    game->AwaitAndTap("nextButton");
+    EXPECT_EQ(game->Text("BattleCanvas/levelTxt"), "0" + ofTotal());
+    EXPECT_EQ(game->Text("upgradePowersBtn/priceText"), "$4");
+    EXPECT_EQ(FindControl("buyUnitBtn#1"), nullptr);
+    EXPECT_EQ(Allies().size(), 1U);
 }
 
 TEST_F(UnitPanel, NothingAnswersBetweenTwoLevels) {

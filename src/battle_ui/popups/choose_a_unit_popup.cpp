@@ -5,6 +5,7 @@
 #include "battle_ui/run_kinds.h"
 #include "engine/scene/authoring.h"
 #include "framework/ui/popup_manager.h"
+#include "save/session_run.h"
 
 REGISTER_COMPONENT(UnitOption);
 REGISTER_COMPONENT(ChooseAUnitPopup);
@@ -24,7 +25,8 @@ void UnitOption::OnStart() {
 }
 
 void UnitOption::OnClick() const {
-    const auto& tier = RunKinds::Join(*unitInfomation);
+    const auto& tier = GetCalStatFormula(static_cast<int>(SessionPref::GetAllCurrentStatisticBattle().size()) + 1);
+    RunKinds::Join(*unitInfomation, tier);
     GameplayCanvasController::Instance->AddUIUpgrdeArmy(unitInfomation->Type, tier);
     PopupManager::HidePopup();
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "config/formulas/cal_stat_upgrade.h"
 #include "config/so_unit_template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -17,6 +18,7 @@ public:
 private:
     void OnStart() override;
     void OnClick() const;
+    static const StatIngame::CalStatUpgrade& GetCalStatFormula(int tier) { return StatIngame::TierOfKind(tier); }
 
     Handle<Button> button;
     Handle<Image> icon;

@@ -42,7 +42,7 @@ void BuffOption::Init(BuffBattle buffType) {
     type = buffType;
     roll = config.GetRandomValue(SessionPref::GetCurrentLevel() + 1);
     InitUI(config);
-    button->OnClick(this, &BuffOption::OnClick);
+    InitOnClick();
     PopIn(*this, CARD_SECONDS);
 }
 
@@ -53,6 +53,8 @@ void BuffOption::InitUI(const SOBuffBattle::BuffBattleConfig& config) const {
     border->color = SOContainer::GetSO<SOBuffBattle>()->colors.at(roll.rarity);
     for (const Handle<Graphic>& part : tinted) part->color = border->color.WithAlpha(part->color.a);
 }
+
+void BuffOption::InitOnClick() { button->OnClick(this, &BuffOption::OnClick); }
 
 void BuffOption::OnClick() const {
     SessionPref::UpdateBuffBattle(type, roll.value);

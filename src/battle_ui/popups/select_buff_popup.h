@@ -18,6 +18,7 @@ public:
 
 private:
     void InitUI(const SOBuffBattle::BuffBattleConfig& config) const;
+    void InitOnClick();
     void OnClick() const;
 
     Handle<Button> button;
