@@ -58,6 +58,8 @@ void BaseObject::GetDamage(float value, CharacterObject* objectSendDamage) {
 }
 
 void BaseObject::GetHeal(float value, CharacterObject* /*objectSendHeal*/) {
+    // A patient can fall in the frame of the heal, and with health again it could be killed and paid for twice.
+    if (!IsAlive()) return;
     const float before = currentHP;
     SetCurrentHP(std::min(currentHP + value, rawHPReact));
     if (isEnemy) {

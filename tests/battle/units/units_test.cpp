@@ -241,6 +241,17 @@ TEST_F(Units, AnEnemyHealerMendsUnitsAndNeverWalls) {
     EXPECT_EQ(OnField<HealEffectEnemy>().at(0)->object().Get<Image>()->color, Level().EnemyColor);
 }
 
+TEST_F(Units, AHealInTheFrameOfDeathDoesNotAllowASecondKill) {
+    Begin();
+    Dummy({0, 12});
+    EnemyObject& victim = Dummy({0, 9});
+    AllyObject& ally = Ally(AllyType::SPEAR);
+    victim.GetDamage(DUMMY_HP, &ally);
+    victim.GetHeal(5, nullptr);
+    victim.GetDamage(DUMMY_HP, &ally);
+    EXPECT_EQ(SessionPref::GetCrowArchie(), 1);
+}
+
 TEST_F(Units, TheSpearSkillHitsThoseBesideTheTargetAndItsEffectWaitsOutAPause) {
     Begin();
     const EnemyObject* dummies[] = {&Dummy({0, 3.05f}), &Dummy({1.2f, 3.5f}), &Dummy({-2, 3.5f})};
