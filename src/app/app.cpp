@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "config/so_container.h"
+#include "daily/quests/daily_quest_data_so.h"
 #include "engine/engine.h"
 #include "engine/platform/device.h"
 #include "engine/platform/prefs.h"
@@ -24,6 +25,7 @@ void App::LoadData(const LaunchOptions& options) {
     AdSettings::Read();
     SOContainer::Load(folder / "tables");
     SOContainer::Add<CountryData>("countries.yaml");
+    SOContainer::Add<DailyQuestDataSO>("quests.yaml");
     TemplateLibrary::CheckAll();
 }
 

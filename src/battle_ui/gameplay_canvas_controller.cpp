@@ -12,6 +12,7 @@
 #include "battle_ui/results/game_over_popup.h"
 #include "battle_ui/results/win_dungeon_popup.h"
 #include "battle_ui/run_kinds.h"
+#include "daily/blessings/blessing_popup.h"
 #include "engine/scene/authoring.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
@@ -191,6 +192,7 @@ void GameplayCanvasController::OnClickPauseBtn() {
 
 void GameplayCanvasController::OnClickBlessingBtn() {
     if (!GameManager::IsPlaying()) return;
+    PopupManager::ShowPopup<BlessingPopup>();
     AnalyticsUtils::LogEventsAPI(EventKey::HOME_BLESSING_CLICK);
 }
 

@@ -58,6 +58,11 @@ TEST_F(TableChecks, NameTheFileLineAndFieldOfEachMistake) {
         {{"reward_track.yaml", "level: 3", "level: 4"}, "6: level: expected a level of that chapter"},
         {{"reward_track.yaml", "chapter: 2", "chapter: 3"}, "7: chapter: expected a chapter"},
         {{"reward_track.yaml", "level: 2", "level: 1"}, "5: chests: expected a later level"},
+        {{"blessings.yaml", "[0, 1, 2,", "[0, 1,"}, "6: costs: expected 31 costs"},
+        {{"blessings.yaml", "value: 2", "value: 1"}, "4: value: expected more than"},
+        {{"vip.yaml", "[1, 1.1, 2]", "[1, 1.1]"}, "2: lines: expected a multiplier for every level"},
+        {{"vip.yaml", "[1, 1.1, 2]", "[1.1, 1.1, 2]"}, "4: multipliers: expected values that start at 1"},
+        {{"vip.yaml", "POWER", "HP"}, "2: lines: expected a POWER line"},
         {{"avatars.yaml", "  - avatars/8", ""}, "2: avatars: expected nine pictures"},
     };
     for (const auto& [edit, message] : cases) {

@@ -6,6 +6,9 @@
 #include "config/formulas/cal_util.h"
 #include "config/so_container.h"
 #include "config/so_stage_data.h"
+#include "daily/blessings/blessing_popup.h"
+#include "daily/quests/daily_quest_popup.h"
+#include "daily/rewards/daily_reward_popup.h"
 #include "engine/scene/authoring.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -30,6 +33,14 @@ int HighestLevelShown(int chapter) {
     return std::clamp(SessionPref::GetHighestLevelChapter(chapter), 0, LAST_LEVEL - 1) + 1;
 }
 
+template <class Popup>
+Action OpenerOf(const char* event) {
+    return [event] {
+        PopupManager::ShowPopup<Popup>();
+        AnalyticsUtils::LogEventsAPI(event);
+    };
+}
+
 }  // namespace
 
 void BattleMenuUI::Declare(Fields& fields) {
@@ -50,6 +61,9 @@ void BattleMenuUI::Declare(Fields& fields) {
 
 void BattleMenuUI::OnCreate() {
     playButton->OnClick(OnClickPlay);
+    dailyQuestBtn->OnClick(OpenerOf<DailyQuestPopup>(EventKey::HOME_QUEST_BUTTON_CLICK));
+    dailyRewardBtn->OnClick(OpenerOf<DailyRewardPopup>(EventKey::HOME_DAILY_REWARD_BUTTON_CLICK));
+    blessingBtn->OnClick(OpenerOf<BlessingPopup>(EventKey::HOME_BLESSING_CLICK));
     settingBtn->OnClick([] { PopupManager::ShowPopup<SettingPopup>(); });
     rankingBtn->OnClick(OpenRanking);
     preChapterBtn->OnClick(Callback([this] { OnClickChangeChapter(-1); }));
