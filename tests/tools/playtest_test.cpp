@@ -88,3 +88,11 @@ TEST_F(Playtest, TypesIntoTheFocusedFieldAndTakesAScreenshot) {
     EXPECT_EQ(Run("shot " + (folder.Path() / "form.png").string()), R"({"ok":true})");
     EXPECT_GT(std::filesystem::file_size(folder.Path() / "form.png"), 1000);
 }
+
+TEST_F(Playtest, TheMonkeyReportsADeadEndAndAnException) {
+    EXPECT_THAT(Run("monkey 10"), HasSubstr("dead end"));
+    Scenes::Find<ScrollView>()->object().GetAllInChildren<Button>().front()->OnClick(
+        [] { throw std::logic_error("broken"); });
+    Scenes::Find<ScrollView>()->ScrollTo(0);
+    EXPECT_THAT(Run("monkey 100"), HasSubstr("game code threw"));
+}

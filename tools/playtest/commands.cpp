@@ -6,6 +6,7 @@
 
 #include "playtest/auto_player.h"
 #include "playtest/driver.h"
+#include "playtest/monkey.h"
 #include "playtest/reports.h"
 #include "playtest/tutorial_player.h"
 
@@ -70,6 +71,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> ACTIONS = {
     {"drag", Drag},
     {"autoplay", [](Driver& driver, Arguments& arguments) { AutoPlayer(driver).Play(arguments.Number()); }},
     {"tutorial", [](Driver& driver, Arguments& /*none*/) { TutorialPlayer{}.Play(driver); }},
+    {"monkey", [](Driver& driver, Arguments& arguments) { Monkey(driver).Play(RoundToInt(arguments.Number())); }},
     {"type", [](Driver& driver, Arguments& arguments) { driver.Type(arguments.Rest()); }},
     {"shot", [](Driver& driver, Arguments& arguments) { driver.Shot(arguments.Rest()); }},
     {"restart", [](Driver& driver,
