@@ -103,7 +103,10 @@ TEST_F(Home, TheArrowsBrowseEveryChapterButOnlyUnlockedOnesCanBePlayed) {
 
 TEST_F(Home, ALockedFeatureCanBePointedAtButOpensOnlyOnceUnlocked) {
     using enum DestinationType;
-    const std::pair<RewardProgress, DestinationType> features[] = {{RewardProgress::Rank, RankingBtn},
+    const std::pair<RewardProgress, DestinationType> features[] = {{RewardProgress::DailyReward, DailyRewardBtn},
+                                                                   {RewardProgress::Quest, DailyQuestBtn},
+                                                                   {RewardProgress::Blessing, BlessingBtn},
+                                                                   {RewardProgress::Rank, RankingBtn},
                                                                    {RewardProgress::Shop, ShopBtn},
                                                                    {RewardProgress::Dungeon, DungeonBtn},
                                                                    {RewardProgress::Card, CardBtn}};
