@@ -2,6 +2,7 @@
 #include "battle_ui/gameplay_canvas_controller.h"
 #include "battle_ui/popups/lucky_offer_popup.h"
 #include "engine/scene/time.h"
+#include "framework/ui/popup_manager.h"
 #include "playtest/auto_player.h"
 #include "playtest/sight.h"
 #include "save/session_pref.h"
@@ -61,9 +62,13 @@ TEST_F(BattleInterface, OneBattleWithABoostAPauseAChestASpinAndABuff) {
 TEST_F(BattleInterface, TheAutomaticPlayerUsesEveryFreeMeansUntilTheResult) {
     StartAtHome();
     game->AwaitAndTap("playButton");
-    game->AwaitAndTap("pauseBtn");
-    SessionPref::AddBattleMoney(100'000);
     AutoPlayer player(*game);
+    for (const char* opener : {"pauseBtn", "BattleCanvas/blessingBtn"}) {
+        game->AwaitAndTap(opener);
+        player.Play(1);
+        EXPECT_EQ(PopupManager::OpenPopups().size(), 0U) << opener;
+    }
+    SessionPref::AddBattleMoney(100'000);
     const double start = Time::RealNow();
     EXPECT_FALSE(player.Play(60));
     EXPECT_NEAR(Time::RealNow() - start, 60, 0.1);

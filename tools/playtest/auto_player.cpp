@@ -80,7 +80,7 @@ void AutoPlayer::Answer(const Object& popup) {
     } else if (popup.Name() == "ChooseAUnitPopup") {
         TryTap(Shopping::BestKind(popup));
     } else {
-        for (const char* wayOn : {"spinBtn", "resumeBtn", "cancelBtn", "closeBtn"}) {
+        for (const char* wayOn : {"spinBtn", "resumeBtn", "cancelBtn", "closeBtn", "btnClose"}) {
             if (const Object* button = popup.Find(wayOn); button && TryTap(*button)) return;
         }
     }
