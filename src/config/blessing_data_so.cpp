@@ -39,6 +39,7 @@ std::string BlessingDataSO::Key() const { return "Blessing_" + std::string(EnumN
 void BlessingDataSO::Load() {
     playerInfo = {};
     Record::Load(Key(), playerInfo, Record::Form::Encrypted);
+    IsInitialized = true;
     onUpdateBlessing.Dispatch(*this);
     StartCountdown();
 }

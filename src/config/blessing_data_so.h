@@ -62,6 +62,7 @@ public:
     GameSignal<const BlessingDataSO&> onUpdateBlessing;
     // Never sent: the last update of a countdown already shows the blessing inactive.
     GameSignal<const BlessingDataSO&> onStopBlessing;
+    bool IsInitialized = false;
 
 private:
     std::string Key() const;

@@ -35,6 +35,7 @@ private:
     Handle<Object> activeBlessingGo;
     Handle<Object> activeShowAdsGo;
     Handle<Object> activeTimeGo;
+    Handle<Object> deActiveWhenAutoBlessingGo;
     Handle<Image> imgFillExp;
     Handle<Button> btnWatchAds;
     Handle<Button> btnFree;
@@ -55,6 +56,7 @@ void BlessingSlotItem::Declare(Fields& fields) {
     fields.Required("activeBlessingGo", activeBlessingGo);
     fields.Required("activeShowAdsGo", activeShowAdsGo);
     fields.Required("activeTimeGo", activeTimeGo);
+    fields.Optional("deActiveWhenAutoBlessingGo", deActiveWhenAutoBlessingGo);
     fields.Required("imgFillExp", imgFillExp);
     fields.Required("btnWatchAds", btnWatchAds);
     fields.Required("btnFree", btnFree);

@@ -38,6 +38,7 @@ public:
     int questIndex = 0;
     int valueToComplete = 0;
     int gemReward = 0;
+    bool isComplete = false;
 };
 
 struct PlayerDailyQuestInfo {
