@@ -6,7 +6,6 @@
 #include "battle_ui/gameplay_canvas_controller.h"
 #include "battle_ui/popups/select_buff_popup.h"
 #include "engine/scene/time.h"
-#include "engine/ui/screen.h"
 #include "framework/ui/popup_manager.h"
 #include "playtest/driver.h"
 #include "playtest/shopping.h"
@@ -63,37 +62,31 @@ void AutoPlayer::Act() {
     if (!GameplayCanvasController::Instance) return;
     if (const Object* popup = NewestPopup()) return Answer(*popup);
     if (const Object* spotlighted = GameplayCanvasController::Instance->Spotlight().Target()) {
-        TryTap(*spotlighted);
+        driver.TryTap(*spotlighted);
         return;
     }
     if (!GameManager::IsPlaying()) return;
     if (usesSpeedBoost && SessionPref::GetCurrentGameSpeed() <= 1 && !SessionPref::IsTutorial() && TryTap("speedBtn")) {
         return;
     }
+    if (!buys) return;
     const Shopping::Offer offer = Shopping::BestOffer();
-    if (offer.button && offer.price <= SessionPref::GetCurrentBattleMoney()) TryTap(*offer.button);
+    if (offer.button && offer.price <= SessionPref::GetCurrentBattleMoney()) driver.TryTap(*offer.button);
 }
 
 void AutoPlayer::Answer(const Object& popup) {
     if (const auto cards = popup.GetAllInChildren<BuffOption>(); !cards.empty()) {
-        TryTap(std::ranges::max(cards, {}, Worth)->object());
+        driver.TryTap(std::ranges::max(cards, {}, Worth)->object());
     } else if (popup.Name() == "ChooseAUnitPopup") {
-        TryTap(Shopping::BestKind(popup));
+        driver.TryTap(Shopping::BestKind(popup));
     } else {
         for (const char* wayOn : {"spinBtn", "resumeBtn", "cancelBtn", "closeBtn", "btnClose"}) {
-            if (const Object* button = popup.Find(wayOn); button && TryTap(*button)) return;
+            if (const Object* button = popup.Find(wayOn); button && driver.TryTap(*button)) return;
         }
     }
 }
 
 bool AutoPlayer::TryTap(const std::string& target) {
     const Control* control = FindControl(target);
-    return control && TryTap(control->object());
-}
-
-bool AutoPlayer::TryTap(const Object& object) {
-    const Control* control = object.Get<Control>();
-    if (!control || !control->IsInteractable() || !BringWithinReach(*control)) return false;
-    driver.TapAt(Screen::CanvasToPixels() * object.WorldPosition());
-    return true;
+    return control && driver.TryTap(control->object());
 }

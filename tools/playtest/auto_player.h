@@ -16,12 +16,13 @@ public:
     // Real seconds between two looks at the battle. There is at most one tap to a look.
     float reaction = 0.2f;
     bool usesSpeedBoost = true;
+    // Beyond what the tutorial asks for.
+    bool buys = true;
 
 private:
     void Act();
     void Answer(const Object& popup);
     bool TryTap(const std::string& target);
-    bool TryTap(const Object& object);
 
     Driver& driver;
 };

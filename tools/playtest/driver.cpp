@@ -100,6 +100,13 @@ void Driver::Tap(const Control& control) {
     TapAt(Screen::CanvasToPixels() * control.object().WorldPosition());
 }
 
+bool Driver::TryTap(const Object& object) {
+    const Control* control = object.Get<Control>();
+    if (!control || !control->IsInteractable() || !BringWithinReach(*control)) return false;
+    Tap(*control);
+    return true;
+}
+
 void Driver::AwaitAndTap(std::string_view target, float seconds) {
     Await(target, seconds);
     Tap(target);

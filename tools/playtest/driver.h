@@ -13,6 +13,7 @@
 #include "engine/platform/input_event.h"
 
 class Control;
+class Object;
 class TempFolder;
 class Window;
 
@@ -54,6 +55,8 @@ public:
 
     void Tap(std::string_view target);
     void Tap(const Control& control);
+    // Gives false for what is no control, is disabled or is covered.
+    bool TryTap(const Object& object);
     void AwaitAndTap(std::string_view target, float seconds = PATIENCE);
     void TapAt(Vec2 pixel);
     void Drag(Vec2 fromPixel, Vec2 toPixel);

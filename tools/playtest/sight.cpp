@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/scene/scenes.h"
+#include "tutorial/focus_item.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "engine/ui/scroll_view.h"
@@ -60,6 +62,11 @@ Sight Sight::Now() {
 Control* FindControl(std::string_view target) { return FindTarget<Control>(target); }
 
 Label* FindLabel(std::string_view target) { return FindTarget<Label>(target); }
+
+Object* Spotlighted() {
+    const FocusItem* spotlight = Scenes::Find<FocusItem>();
+    return spotlight ? spotlight->Target() : nullptr;
+}
 
 bool IsReachable(const Control& control) {
     return Input::Receiver(control.object().WorldPosition()) == &control.object();

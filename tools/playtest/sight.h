@@ -30,6 +30,9 @@ struct Sight {
 Control* FindControl(std::string_view target);
 Label* FindLabel(std::string_view target);
 
+// The control that a spotlight is on, if any.
+Object* Spotlighted();
+
 // Whether a finger on its centre would touch it.
 bool IsReachable(const Control& control);
 // Scrolls the lists around it if that makes it reachable.

@@ -2,25 +2,18 @@
 
 #include <fmt/core.h>
 
-#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input.h"
 #include "engine/ui/screen.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 #include "save/session_player.h"
-#include "tutorial/focus_item.h"
 
 namespace {
 
 constexpr double LONGEST_TUTORIAL = 900;
 // Looking costs more than a frame of the game does.
 constexpr float BETWEEN_LOOKS = 0.05f;
-
-Object* Spotlighted() {
-    const FocusItem* spotlight = Scenes::Find<FocusItem>();
-    return spotlight ? spotlight->Target() : nullptr;
-}
 
 Object* NextToTap() {
     if (Object* control = Spotlighted()) return control;

@@ -4,15 +4,11 @@
 #include "config/so_card.h"
 #include "save/session_pref.h"
 
-namespace {
-
-float ValueWhenNotEquipped(CardType type) {
+float SessionPref::GetStatWithoutCard(CardType type) {
     using enum CardType;
     constexpr std::array ONES{POWER, ASPD, HP, CASH_ON_KILL, CROWNS_ON_KILL, INTEREST_ON_LEVEL};
     return std::ranges::find(ONES, type) != ONES.end() ? 1 : 0;
 }
-
-}  // namespace
 
 float SessionPref::GetStatCard(CardType type) {
     const SOCard& cards = *SOContainer::GetSO<SOCard>();
@@ -20,7 +16,7 @@ float SessionPref::GetStatCard(CardType type) {
 }
 
 float SessionPref::GetStatActiveCard(CardType type) {
-    return IsActiveCard(type) ? GetStatCard(type) : ValueWhenNotEquipped(type);
+    return IsActiveCard(type) ? GetStatCard(type) : GetStatWithoutCard(type);
 }
 
 float SessionPref::GetUpgradeStatIngame(CardType type) {

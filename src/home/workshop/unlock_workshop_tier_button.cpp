@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "config/so_work_shop.h"
 #include "engine/scene/authoring.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -17,8 +16,6 @@ REGISTER_COMPONENT(UnlockWorkshopTierButton);
 namespace {
 
 constexpr std::array<std::string_view, 3> TYPE_NAMES{"Attack", "Defend", "Interest"};
-// Of the second tier and of the third.
-constexpr std::array<float, SOWorkShop::MAX_TIERS - 1> PRICES{1500, 15000};
 
 }  // namespace
 

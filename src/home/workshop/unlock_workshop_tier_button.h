@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -10,6 +11,9 @@ class Label;
 // Sells the next tier of one type of upgrades.
 class UnlockWorkshopTierButton : public Component {
 public:
+    // Of the second tier and the third.
+    static constexpr std::array<float, 2> PRICES{1500, 15000};
+
     void Declare(Fields& fields) override;
     // `currentTier` is the number of open tiers.
     void Init(int currentType, int currentTier);
