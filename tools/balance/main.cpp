@@ -61,7 +61,8 @@ void PlayCampaign(Request& request) {
 
 int main(int argc, char** argv) {
     Request request;
-    CLI::App commandLine("Plays a fresh save of Crownmarch as a sensible player: a line of JSON for each run.", "balance");
+    CLI::App commandLine("Plays a fresh save of Crownmarch as a sensible player: a line of JSON for each run.",
+                         "balance");
     AddOptions(commandLine, request);
     CLI11_PARSE(commandLine, argc, argv);
     try {

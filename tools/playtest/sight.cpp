@@ -3,10 +3,10 @@
 #include <charconv>
 
 #include "engine/scene/scenes.h"
-#include "tutorial/focus_item.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "engine/ui/scroll_view.h"
+#include "tutorial/focus_item.h"
 
 namespace {
 

@@ -27,10 +27,11 @@ PrefsWriter::~PrefsWriter() {
 
 void PrefsWriter::Submit(PrefsFile::Changes frame) {
     const std::scoped_lock lock(mutex);
+    // With changes waiting the writer has been told already, and waking it on every frame would only break its rest.
+    if (unwritten.empty()) changed.notify_all();
     // Merging keeps the receiver's entry, which is the newer one.
     frame.merge(unwritten);
     unwritten = std::move(frame);
-    changed.notify_all();
 }
 
 bool PrefsWriter::Flush() {
