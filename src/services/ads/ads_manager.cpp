@@ -84,8 +84,8 @@ void AdsManager::ShowRewardedVideo(RewardCallback onComplete) {
     }
 }
 
-IAds* AdsManager::FirstWith(bool (IAds::*isAvailable)() const) const {
-    const auto found = std::ranges::find_if(_ads, isAvailable);
+IAds* AdsManager::FirstWith(bool (ICheckValidAds::*isAvailable)() const) const {
+    const auto found = std::ranges::find_if(_ads, [&](const ICheckValidAds* adapter) { return (adapter->*isAvailable)(); });
     return found == _ads.end() ? nullptr : *found;
 }
 

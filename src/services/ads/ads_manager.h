@@ -27,7 +27,7 @@ public:
 
 private:
     void OnStart() override;
-    IAds* FirstWith(bool (IAds::*isAvailable)() const) const;
+    IAds* FirstWith(bool (ICheckValidAds::*isAvailable)() const) const;
     bool SkipsAds() const;
 
     // They share this object's lifetime.
