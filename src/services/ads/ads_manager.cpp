@@ -85,7 +85,8 @@ void AdsManager::ShowRewardedVideo(RewardCallback onComplete) {
 }
 
 IAds* AdsManager::FirstWith(bool (ICheckValidAds::*isAvailable)() const) const {
-    const auto found = std::ranges::find_if(_ads, [&](const ICheckValidAds* adapter) { return (adapter->*isAvailable)(); });
+    const auto found =
+        std::ranges::find_if(_ads, [&](const ICheckValidAds* adapter) { return (adapter->*isAvailable)(); });
     return found == _ads.end() ? nullptr : *found;
 }
 
