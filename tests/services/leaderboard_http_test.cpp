@@ -166,6 +166,7 @@ TEST(RemoteLeaderboard, RubbishEndsOnTheFailurePath) {
         {200, "<html>Welcome to the hotel</html>", "InvalidAnswer"},
         {200, R"({"playerId":7,"token":"t"})", "InvalidAnswer"},
         {200, std::string(200'000, '['), "InvalidAnswer"},
+        {200, R"({"a":)" + std::string(120'000, '[') + std::string(120'000, ']') + R"(,"b":1})", "InvalidAnswer"},
         {200, std::string(1'000'000, ' '), "ConnectionError"},
         {503, "\xFF", "ServerError"},
     };

@@ -7,7 +7,8 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Not ordered_json: it copies values while it parses, by recursion, so a deeply nested answer would overflow the stack.
+using Json = nlohmann::json;
 
 // Bytes that are not UTF-8 are sent as replacement characters.
 std::string Serialise(const Json& body) { return body.dump(-1, ' ', false, Json::error_handler_t::replace); }
