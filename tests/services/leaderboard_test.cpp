@@ -94,6 +94,17 @@ TEST_F(Leaderboard, DevicesSeeEachOtherThroughOneServer) {
     EXPECT_EQ(Position(), 1);
 }
 
+TEST_F(Leaderboard, APlayerWhoMovesToAServerKeepsTheirName) {
+    StartAndLogIn(folder);
+    UpdatePlayerDisplayName("Ann_2");
+    SessionPref::CompleteSetProfile();
+    Position();
+
+    const ServerProcess server(folder.Path() / "board.db");
+    StartAndLogIn(folder, {"leaderboardUrl=" + server.Url()});
+    EXPECT_THAT(Board(), ElementsAre("Ann_2:1001*"));
+}
+
 TEST_F(Leaderboard, OfflineTheGameSimplyHasNone) {
     ServerProcess server(folder.Path() / "board.db");
     server.End(SIGKILL);

@@ -12,9 +12,13 @@
 namespace {
 
 constexpr std::size_t DEVICE_ID_BYTES = 32;
+constexpr std::string_view NAME_KEY = "display_name";
+constexpr std::string_view NAME_URL_KEY = "display_name_url";
+
+std::string Url() { return Settings::Get<std::string>("leaderboardUrl"); }
 
 std::unique_ptr<BackendTransport> ChosenTransport() {
-    const auto url = Settings::Get<std::string>("leaderboardUrl");
+    const std::string url = Url();
     if (!url.empty()) return MakeHttpTransport({url});
     return MakeEmbeddedTransport(Prefs::Folder().empty() ? ":memory:" : Prefs::Folder() + "/leaderboard.db");
 }
@@ -44,4 +48,13 @@ DeviceIdentity BackendConnection::ThisDevice() {
         LocalStorageUtils::SetDeviceID(id);
     }
     return {id, Device::Model(), Device::OperatingSystem(), Device::Country()};
+}
+
+void BackendConnection::RememberName(std::string_view displayName) {
+    LocalStorageUtils::SetString(NAME_KEY, displayName);
+    LocalStorageUtils::SetString(NAME_URL_KEY, Url());
+}
+
+std::string BackendConnection::NameFromAnotherBackend() {
+    return LocalStorageUtils::GetString(NAME_URL_KEY) == Url() ? "" : LocalStorageUtils::GetString(NAME_KEY);
 }

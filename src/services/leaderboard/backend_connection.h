@@ -9,4 +9,9 @@ BackendClient& Client();
 // Makes the device's secret id on first use.
 DeviceIdentity ThisDevice();
 
+// A player is named only once, so the name has to follow them when `leaderboardUrl` changes.
+void RememberName(std::string_view displayName);
+// Empty unless the last name was accepted by another backend than this run's.
+std::string NameFromAnotherBackend();
+
 }  // namespace BackendConnection

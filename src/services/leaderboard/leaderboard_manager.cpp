@@ -40,6 +40,9 @@ void OnLoginSuccess(const LoginResult& result) {
     session.isLoggedIn = true;
     session.playerLoginResult = result;
 
+    const std::string earlierName = BackendConnection::NameFromAnotherBackend();
+    if (!earlierName.empty()) UpdatePlayerDisplayName(earlierName);
+
     if (session.IsFirstLogin.Value()) {
         const auto [name, avatarId] = LeaderboardUtils::RandomNameAndAvatar();
         UpdatePlayerDisplayName(LeaderboardUtils::GetDisplayName(name, avatarId));
@@ -63,12 +66,15 @@ bool IsLoggedIn() { return RunState<Session>().isLoggedIn; }
 const LoginResult& PlayerLoginResult() { return RunState<Session>().playerLoginResult; }
 
 void UpdatePlayerDisplayName(const std::string& playerName, OnComplete completeAction) {
+    const auto onSuccess = [playerName, completeAction] {
+        BackendConnection::RememberName(playerName);
+        Tell(completeAction, true);
+    };
     const auto onError = [completeAction](const BackendError& error) {
         Log::Error("Update statistic fail: {}", error.message);
         Tell(completeAction, false);
     };
-    Client().UpdateDisplayName(
-        playerName, [completeAction] { Tell(completeAction, true); }, onError);
+    Client().UpdateDisplayName(playerName, onSuccess, onError);
 }
 
 void UpdatePointPlayer() {
