@@ -11,4 +11,6 @@ void SOBossStat::Declare(Fields& fields) {
     Rows::ReadPositive(fields, "Damage", Damage);
 }
 
-void BossStats::Declare(Fields& fields) { rows = Rows::Read(Rows::Required(fields, "bosses"), &SOBossStat::Type); }
+void BossStats::Declare(Fields& fields) {
+    _bossStats = Rows::Read(Rows::Required(fields, "bosses"), &SOBossStat::Type);
+}

@@ -17,7 +17,7 @@ struct SOBossStat {
 };
 
 struct BossStats : ConfigAsset {
-    std::vector<SOBossStat> rows;
+    std::vector<SOBossStat> _bossStats;
 
     void Declare(Fields& fields);
 };

@@ -78,12 +78,12 @@ std::vector<std::unique_ptr<ConfigAsset>>& SOContainer::Container() { return Run
 
 const SOUpgradeDungeon* SOContainer::GetUpgradeDungeon(AllyType type) {
     const auto* upgrades = GetSO<DungeonUpgrades>();
-    return upgrades ? Rows::Find(upgrades->rows, &SOUpgradeDungeon::UnitType, type) : nullptr;
+    return upgrades ? Rows::Find(upgrades->_upgradeDungeons, &SOUpgradeDungeon::UnitType, type) : nullptr;
 }
 
 const SOBossStat* SOContainer::GetBossStat(EnemyType type) {
     const auto* bosses = GetSO<BossStats>();
-    return bosses ? Rows::Find(bosses->rows, &SOBossStat::Type, type) : nullptr;
+    return bosses ? Rows::Find(bosses->_bossStats, &SOBossStat::Type, type) : nullptr;
 }
 
 BlessingDataSO* SOContainer::GetBlessing(BlessingType type) {

@@ -5,8 +5,6 @@
 #include "config/so_container.h"
 
 struct SODailyReward : ConfigAsset {
-    static constexpr int DAYS_IN_CYCLE = 7;
-
     struct Reward {
         ShopItem RewardType{};
         int Quantity = 0;

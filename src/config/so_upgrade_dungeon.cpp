@@ -37,4 +37,6 @@ void ReadField(const DataNode& node, SOUpgradeDungeon& value, Object* /*owner*/)
     }
 }
 
-void DungeonUpgrades::Declare(Fields& fields) { rows = Rows::ReadAll(fields, "upgrades", &SOUpgradeDungeon::UnitType); }
+void DungeonUpgrades::Declare(Fields& fields) {
+    _upgradeDungeons = Rows::ReadAll(fields, "upgrades", &SOUpgradeDungeon::UnitType);
+}

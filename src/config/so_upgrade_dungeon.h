@@ -47,7 +47,7 @@ struct SOUpgradeDungeon {
 void ReadField(const DataNode& node, SOUpgradeDungeon& value, Object* owner);
 
 struct DungeonUpgrades : ConfigAsset {
-    std::vector<SOUpgradeDungeon> rows;
+    std::vector<SOUpgradeDungeon> _upgradeDungeons;
 
     void Declare(Fields& fields);
 };

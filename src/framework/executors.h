@@ -14,5 +14,5 @@ public:
     static void _StopAll();
 
 private:
-    std::vector<RoutineHandle> savedRoutines;
+    std::vector<RoutineHandle> _savedRoutines;
 };

@@ -15,10 +15,12 @@ struct NameGenerator : RandomGenerator {
 
 }  // namespace
 
+RandomGenerator& Random() { return RunState<NameGenerator>(); }
+
 std::string RandomString(int length) {
     constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string text;
-    for (int i = 0; i < length; ++i) text += RunState<NameGenerator>().Pick(ALPHABET);
+    for (int i = 0; i < length; ++i) text += Random().Pick(ALPHABET);
     return text;
 }
 

@@ -5,9 +5,13 @@
 
 #include "engine/platform/calendar.h"
 
+class RandomGenerator;
+
 // Random names, clock texts and time stamps.
 namespace GameUtil {
 
+// The generator of RandomString.
+RandomGenerator& Random();
 // Capital letters and digits.
 std::string RandomString(int length);
 

@@ -12,21 +12,21 @@ template <class T>
 class BehaviourSingleton : public Component {
 public:
     static T& Instance() {
-        if (!registered) registered = Scenes::Find<T>(true);
-        if (!registered) registered = Object::Create(std::string(TypeName<T>()) + " Singleton").Add<T>();
-        return *registered;
+        if (!_Instance) _Instance = Scenes::Find<T>(true);
+        if (!_Instance) _Instance = Object::Create(std::string(TypeName<T>()) + " Singleton").Add<T>();
+        return *_Instance;
     }
 
     void Declare(Fields& fields) override { fields.Optional("keepAcrossScenes", keepAcrossScenes); }
 
 protected:
     void OnCreate() override {
-        if (!registered) registered = static_cast<T*>(this);
+        if (!_Instance) _Instance = static_cast<T*>(this);
         if (keepAcrossScenes) object().KeepAcrossScenes();
     }
 
 private:
-    static inline Handle<T> registered;
+    static inline Handle<T> _Instance;
     bool keepAcrossScenes = true;
 };
 

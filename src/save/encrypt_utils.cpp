@@ -35,9 +35,8 @@ std::optional<std::string> Decrypt(std::string_view text) {
 
 std::optional<std::string> DecryptBase64(std::string_view text) {
     std::optional<std::string> bytes = Crypto::FromBase64(text);
-    if (bytes)
-        std::ranges::replace_if(
-            *bytes, [](unsigned char byte) { return byte > 127; }, '?');
+    const auto isOutsideAscii = [](unsigned char byte) { return byte > 127; };
+    if (bytes) std::ranges::replace_if(*bytes, isOutsideAscii, '?');
     return bytes;
 }
 

@@ -113,7 +113,7 @@ TEST_F(Dungeon, TakesItsFeeOnceAndOnlyWhenItCanBePaid) {
 TEST_F(Dungeon, UpgradesCostPotionsAndOpenInTheirOrder) {
     StartAtDungeons([] {
         SessionPref::AddPotion(250);
-        for (SOUpgradeDungeon& kind : SOContainer::GetSO<DungeonUpgrades>()->rows) {
+        for (SOUpgradeDungeon& kind : SOContainer::GetSO<DungeonUpgrades>()->_upgradeDungeons) {
             kind.UpgradeStatInfo = {{TagType::Power, {}, "Attack", {TagType::Power, 0, ""}, {1, 0.1f, false}},
                                     {TagType::Skill, {}, "Luck", {TagType::Power, 2, "Train first"}, {1500, 1, true}}};
         }

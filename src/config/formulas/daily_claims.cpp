@@ -5,7 +5,7 @@
 
 bool SessionPref::IsAvailableClaimDailyReward() {
     const int day = GetTotalDayOpen();
-    if (std::ssize(GetCurrentData().DailyRewardsClaimed) < std::min(day, SODailyReward::DAYS_IN_CYCLE)) return true;
+    if (std::ssize(GetCurrentData().DailyRewardsClaimed) < std::min(day, DataConstance::LOGIN_CYCLE_DAYS)) return true;
 
     const auto& attendance = SOContainer::GetSO<SODailyReward>()->AttendanceRewards;
     for (int id = 0; id < std::ssize(attendance); ++id) {

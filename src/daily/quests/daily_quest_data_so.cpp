@@ -44,7 +44,7 @@ void DailyQuestDataSO::Declare(Fields& fields) {
 void DailyQuestDataSO::OnBegin() {
     Load();
     OnCompleteDailyQuest.AddListener(
-        [](const BaseDailyQuestSO& quest) { NotiManager::AddNoti(quest.DoneQuestDescription()); });
+        [](const BaseDailyQuestSO& quest) { NotiManager::OnCompleteQuest(quest.DoneQuestDescription()); });
 }
 
 void DailyQuestDataSO::Load() {

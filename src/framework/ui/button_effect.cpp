@@ -15,16 +15,16 @@ void ButtonEffect::Declare(Fields& fields) {
 }
 
 void ButtonEffect::OnPointerDown(Vec2 /*point*/) {
-    btnSequence.Kill();
-    btnSequence = Tween::Sequence(*this)
-                      .Append(Tween::Scale(*this, maxScale, scaleTime).SetEase(ease))
-                      .AppendCallback([] { UiSounds::Play(TagType::Click); })
-                      .Append(Tween::Scale(*this, baseScale, easingTime).SetEase(ease))
-                      .RealTime();
+    _btnSequence.Kill();
+    _btnSequence = Tween::Sequence(*this)
+                       .Append(Tween::Scale(*this, maxScale, scaleTime).SetEase(ease))
+                       .AppendCallback([] { UiSounds::Play(TagType::Click); })
+                       .Append(Tween::Scale(*this, baseScale, easingTime).SetEase(ease))
+                       .RealTime();
 }
 
 // A button that its own click hides must not come back half pressed.
 void ButtonEffect::OnDisable() {
-    if (btnSequence.IsActive()) object().SetScale(baseScale);
-    btnSequence.Kill();
+    if (_btnSequence.IsActive()) object().SetScale(baseScale);
+    _btnSequence.Kill();
 }

@@ -19,5 +19,5 @@ private:
     Ease ease = Ease::Linear;
     float baseScale = 1;
     float maxScale = 1;
-    Tween btnSequence;
+    Tween _btnSequence;
 };

@@ -16,13 +16,13 @@ void DelaySkeletonAnim::Declare(Fields& fields) {
 }
 
 void DelaySkeletonAnim::RandomTime() {
-    countTimer = 0;
-    randomTime = Random::Cosmetic().Range(min, max);
+    _countTimer = 0;
+    _randomTime = Random::Cosmetic().Range(min, max);
 }
 
 void DelaySkeletonAnim::OnUpdate() {
-    countTimer += Time::Delta();
-    if (countTimer < randomTime) return;
+    _countTimer += Time::Delta();
+    if (_countTimer < _randomTime) return;
     RandomTime();
     anim->SetAnimation(animName, false);
 }

@@ -21,6 +21,6 @@ private:
     float max = 7;
     Handle<SkeletonAnimation> anim;
     std::string animName;
-    float randomTime = 0;
-    float countTimer = 0;
+    float _randomTime = 0;
+    float _countTimer = 0;
 };

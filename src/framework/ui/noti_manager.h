@@ -26,6 +26,8 @@ public:
     static inline Handle<NotiManager> Instance;
 
     static void AddNoti(std::string text, Color color = Palette::WHITE);
+    // The quests lie above this folder, so they connect their own signal to it.
+    static void OnCompleteQuest(std::string doneDescription) { AddNoti(std::move(doneDescription)); }
 
     void Declare(Fields& fields) override;
     void SyncPosition() const;

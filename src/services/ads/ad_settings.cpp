@@ -16,6 +16,7 @@ void DirectNetworkConfig::Declare(Fields& fields) {
     fields.Required("appOpenAdUnitId", appOpenAdUnitId);
     fields.Required("isAutoRequestAdOpenApp", isAutoRequestAdOpenApp);
     fields.Required("minTimeShowAppOpenAd", minTimeShowAppOpenAd);
+    fields.Optional("maxRetryRw", maxRetryRw);
 }
 
 void MediatedNetworkConfig::Declare(Fields& fields) {

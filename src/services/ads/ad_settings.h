@@ -13,6 +13,8 @@ struct DirectNetworkConfig {
     std::string appOpenAdUnitId;
     bool isAutoRequestAdOpenApp = false;
     float minTimeShowAppOpenAd = 45;
+    // Has no effect: a rewarded video is retried without limit.
+    int maxRetryRw = 10;
 
     void Declare(Fields& fields);
 };

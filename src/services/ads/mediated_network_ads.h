@@ -52,4 +52,6 @@ private:
     double _lastTimeWatchInter = 0;
     bool _isBannerLoaded = false;
     int _reloadBannerCount = 0;
+    // Stays 0, as the library reloads videos by itself.
+    int _reloadVideoCount = 0;
 };

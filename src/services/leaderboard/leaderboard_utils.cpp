@@ -28,8 +28,7 @@ NameAndAvatar LeaderboardUtils::GetPlayerNameByDisplayName(const LeaderboardEntr
 }
 
 NameAndAvatar LeaderboardUtils::RandomNameAndAvatar() {
-    constexpr int NAME_LENGTH = 5;
-    return {GameUtil::RandomString(NAME_LENGTH), Random::Range(0, LeaderboardManager::MAX_AVATAR)};
+    return {GameUtil::RandomString(RANDOM_NAME_LENGTH), Random::Range(0, LeaderboardManager::MAX_AVATAR)};
 }
 
 std::array<int, 2> LeaderboardUtils::ParseIntToArrayValue(int value) {

@@ -19,7 +19,6 @@ REGISTER_COMPONENT(SetProfilePopup);
 namespace {
 
 constexpr Color RED{1, 0, 0, 1};
-constexpr int SUGGESTED_NAME_LENGTH = 5;
 
 }  // namespace
 
@@ -29,9 +28,11 @@ void AvatarOption::Declare(Fields& fields) {
     fields.Required("btn", btn);
 }
 
-void AvatarOption::Init(int index, SetProfilePopup& controller) {
+void AvatarOption::Init(int avatarId, SetProfilePopup& popup) {
+    index = avatarId;
+    controller = popup;
     avt->sprite = SOContainer::GetSO<SOAvatar>()->GetAvatar(index);
-    btn->OnClick(controller.Callback([&controller, index] { controller.AvatarId(index); }));
+    btn->OnClick([this] { controller->AvatarId(index); });
 }
 
 void AvatarOption::OnSelect(bool isSelect) {
@@ -69,7 +70,8 @@ void SetProfilePopup::OnCreate() {
 
 void SetProfilePopup::OnStart() {
     PlayOpening();
-    nameInput->SetText(GameUtil::RandomString(SUGGESTED_NAME_LENGTH));
+    _currentName = GameUtil::RandomString(LeaderboardUtils::RANDOM_NAME_LENGTH);
+    nameInput->SetText(_currentName);
     for (int index = 0; index < std::ssize(SOContainer::GetSO<SOAvatar>()->Avatar); ++index) {
         options.emplace_back(avatarOptionTemplate.Create(avatarContainer))->Init(index, *this);
     }

@@ -13,13 +13,15 @@ class TextInput;
 class AvatarOption : public Component {
 public:
     void Declare(Fields& fields) override;
-    void Init(int index, SetProfilePopup& controller);
+    void Init(int avatarId, SetProfilePopup& popup);
     void OnSelect(bool isSelect);
 
 private:
     Handle<Object> border;
     Handle<Image> avt;
     Handle<Button> btn;
+    int index = 0;
+    Handle<SetProfilePopup> controller;
     Tween scaling;
 };
 
@@ -45,6 +47,7 @@ private:
     Handle<Button> nextBtn;
     Handle<Button> closeBtn;
     Handle<Object> loadingUI;
+    std::string _currentName;
     int _avatarId = 0;
     std::vector<Handle<AvatarOption>> options;
 };

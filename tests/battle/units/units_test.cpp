@@ -85,7 +85,7 @@ TEST_F(Units, EveryFightingKindWalksInFromFarOutsideAndHits) {
 
 TEST_F(Units, EveryEnemyTemplateReachesAndHurtsAnAllyAlsoAsABoss) {
     Prepare();
-    auto& bosses = SOContainer::GetSO<BossStats>()->rows;
+    auto& bosses = SOContainer::GetSO<BossStats>()->_bossStats;
     for (const EnemyType type : EnumValues<EnemyType>()) bosses.push_back({type, 1000, 1});
     for (const std::string kind :
          {"enemy_spear", "enemy_archer", "enemy_wizard", "enemy_blade", "enemy_axe", "enemy_canon", "enemy_gunner",
