@@ -28,6 +28,8 @@ public:
     GameState _gameState = GameState::PAUSE;
     int maxUnit = 0;
     Color chapterColor;
+    // This battle was the first to clear its chapter, and opened the next.
+    bool hasUnlockedChapter = false;
 
 private:
     void OnCreate() override;

@@ -78,6 +78,8 @@ void LevelManager::OnWinDungeon() {
     if (isComplete) SessionPref::SetBattleMoney(0);
     SessionPref::SetDungeonLevelPref(
         {.Index = SessionPref::GetCurrentDungeonIndex(), .CurrentWave = isComplete ? 0 : next});
+    // In the frame that starts the waves over, so that quitting cannot keep the one without the other.
+    if (isComplete) SessionPref::NextTierDungeon(SessionPref::GetCurrentDungeonIndex());
     Invoke(&LevelManager::SpawnNextDungeon, HAND_OVER_DELAY);
 }
 

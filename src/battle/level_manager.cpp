@@ -9,6 +9,7 @@
 #include "config/so_buff_battle.h"
 #include "engine/scene/authoring.h"
 #include "framework/game_signals.h"
+#include "save/session_player.h"
 #include "save/session_run.h"
 #include "services/analytics/analytics_utils.h"
 
@@ -19,6 +20,14 @@ namespace {
 template <class T>
 int CountLive(const std::vector<Handle<T>>& list) {
     return static_cast<int>(std::ranges::count_if(list, [](const Handle<T>& entry) { return entry.Get(); }));
+}
+
+void UnlockNextChapter() {
+    const int chapter = SessionPref::GetCurrentChapter();
+    const bool isLast = chapter + 1 >= std::ssize(SOContainer::GetSO<SOStageData>()->StageDatas);
+    if (isLast || chapter != SessionPref::GetLastChapterUnlocked()) return;
+    SessionPref::NextChapter();
+    GameManager::Instance->hasUnlockedChapter = true;
 }
 
 }  // namespace
@@ -157,6 +166,8 @@ void LevelManager::Win() {
         OnWinDungeon();
     } else {
         NextLevel();
+        // With the win, not with its popup: the player may quit before that opens.
+        if (!RunTables::HasLevel()) UnlockNextChapter();
         Invoke(&LevelManager::SpawnNextLevel, HAND_OVER_DELAY);
     }
     StopAllies();

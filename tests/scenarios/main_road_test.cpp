@@ -172,6 +172,26 @@ TEST_F(MainRoad, ADungeonIsResumedAfterARestartAndClearingItRaisesItsTier) {
     EXPECT_EQ(SessionPref::GetPotion(), potions);
 }
 
+TEST_F(MainRoad, QuittingRightAfterTheLastBlowKeepsTheChapterAndTheDungeonTier) {
+    const auto quitAtTheWin = [&](const std::function<bool()>& isWon) {
+        ASSERT_TRUE(game->WaitUntil(isWon, 300));
+        RestartAtHome();
+    };
+    StartAtHome();
+    SOContainer::GetSO<SOStageData>()->StageDatas[0].levelDatas.resize(1);
+    MakeAlliesWin();
+    Play();
+    quitAtTheWin([] { return !RunTables::HasLevel(); });
+    EXPECT_EQ(SessionPref::GetLastChapterUnlocked(), 1);
+
+    SOContainer::GetSO<SODungeon>()->DungeonLevels[0].DungeonWaves.resize(1);
+    MakeAlliesWin();
+    game->AwaitAndTap("dungeonTab");
+    Play("dungeonScreen/playBtn");
+    quitAtTheWin([] { return !RunTables::HasWave(); });
+    EXPECT_EQ(SessionPref::GetTierDungeon(0), 1);
+}
+
 TEST_F(MainRoad, TheSameSeedAndTapsGiveTheSameBattle) {
     const auto battleOf = [&](std::uint64_t seed) {
         options.seed = seed;

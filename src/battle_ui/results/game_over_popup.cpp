@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "battle/game_manager.h"
 #include "battle_ui/results/leave_battle.h"
-#include "config/so_stage_data.h"
 #include "engine/scene/authoring.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
@@ -33,10 +33,8 @@ std::string CrownText(Number crowns) {
     return "<size=70%><sprite index=0/></size> " + ConvertUtil::MoneyToString(crowns);
 }
 
-void UnlockChapterAfter(int chapter) {
-    const bool isLast = chapter + 1 >= std::ssize(SOContainer::GetSO<SOStageData>()->StageDatas);
-    if (isLast || chapter != SessionPref::GetLastChapterUnlocked()) return;
-    SessionPref::SetCurrentStage(SessionPref::NextChapter());
+void MoveToUnlockedChapter() {
+    SessionPref::SetCurrentStage(SessionPref::GetLastChapterUnlocked());
     SessionPref::SetCurrentLevel(0);
 }
 
@@ -112,7 +110,7 @@ void GameOverPopup::InitUI(bool isWin, bool isGiveUp) {
     ShowTexts();
 
     const int chapter = SessionPref::GetCurrentChapter();
-    if (isWin) UnlockChapterAfter(chapter);
+    if (GameManager::Instance->hasUnlockedChapter) MoveToUnlockedChapter();
     ShowSpin();
     SetActive(winHeader, isWin);
     SetActive(loseHeader, !isWin);

@@ -16,7 +16,6 @@
 #include "framework/game_extensions.h"
 #include "framework/ui/pop_in.h"
 #include "framework/ui/popup_manager.h"
-#include "save/session_dungeon.h"
 #include "save/session_run.h"
 
 REGISTER_COMPONENT(DotWinDungeon);
@@ -81,7 +80,6 @@ void WinDungeonPopup::InitUI(bool isCompleteLevel) {
     waveTxt->SetText(fmt::format("Wave {}", wave));
     SetActive(nextButton, !isCompleteLevel);
     SetActive(completeUI, isCompleteLevel);
-    if (isCompleteLevel) SessionPref::NextTierDungeon(SessionPref::GetCurrentDungeonIndex());
     Invoke(&WinDungeonPopup::SpawnReward, REWARD_DELAY);
     StartRoutine(SpawnDot(static_cast<int>(RunTables::Dungeon().DungeonWaves.size()), wave));
 }
