@@ -61,7 +61,8 @@ void GameManager::OnSelectBuffBattle(BuffBattle type, float /*value*/) {
 }
 
 void GameManager::OnArmyBonusChanged() {
-    if (LevelManager::Instance) LevelManager::UpgradeStaticsArmy();
+    // On the way home the army still stands, but the run has dropped the stats that it is worked out from.
+    if (LevelManager::Instance && !SessionPref::GetAllCurrentStatisticBattle().empty()) LevelManager::UpgradeStaticsArmy();
 }
 
 void GameManager::SaveColor() {

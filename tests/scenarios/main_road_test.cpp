@@ -5,6 +5,7 @@
 #include "battle/run_tables.h"
 #include "battle/units/ally_object.h"
 #include "battle/units/enemy_object.h"
+#include "config/army_bonus.h"
 #include "config/formulas/cal_util.h"
 #include "config/so_unit_template.h"
 #include "engine/core/run_state.h"
@@ -190,6 +191,18 @@ TEST_F(MainRoad, QuittingRightAfterTheLastBlowKeepsTheChapterAndTheDungeonTier) 
     Play("dungeonScreen/playBtn");
     quitAtTheWin([] { return !RunTables::HasWave(); });
     EXPECT_EQ(SessionPref::GetTierDungeon(0), 1);
+}
+
+TEST_F(MainRoad, ABlessingMayRunOutOnTheWayHomeFromADungeon) {
+    StartAtHome();
+    game->AwaitAndTap("dungeonTab");
+    Play("dungeonScreen/playBtn");
+    game->Tap("pauseBtn");
+    game->AwaitAndTap("giveUpBtn");
+    game->AwaitAndTap("dungeonHomeBtn");
+    ASSERT_GT(LevelManager::Instance->GetCurrentTotalUnit(), 0);
+    EXPECT_NO_THROW(ArmyBonus::OnChanged.Dispatch());
+    AwaitHome();
 }
 
 TEST_F(MainRoad, TheSameSeedAndTapsGiveTheSameBattle) {
