@@ -98,8 +98,13 @@ void InfoArmyUI::Declare(Fields& fields) {
     fields.Required("upgradeAtkSpeedBtn", upgradeAtkSpeedBtn);
 }
 
-void InfoArmyUI::Init(const AllyTemplateContainer& unitKind, const CalStatUpgrade& tier) {
-    kind = &unitKind;
+void InfoArmyUI::Init(const AllyTemplateContainer& kind, const CalStatUpgrade& tier) {
+    type = kind.Type;
+    unitTemplate = Template<AllyObject>(kind.Template);
+    iconSprite = kind.Icon;
+    nameArmy = kind.Name;
+    statisticAlly = kind.StatisticDefault;
+    statisticDefaults = SOContainer::GetSO<SOUnitTemplate>()->StatisticDefaults;
     statUpgrade = &tier;
 }
 
@@ -129,15 +134,15 @@ void InfoArmyUI::SpawnUnit() const {
     LevelManager& level = *LevelManager::Instance;
     const Vec2 position =
         level.IsDungeon() ? GameplayConstance::DUNGEON_SPAWN_POSITION : GameplayConstance::SPAWN_POSITION;
-    AllyObject& ally = Template<AllyObject>(kind->Template).CreateAt(position);
+    AllyObject& ally = unitTemplate.CreateAt(position);
     SetStasticAlly(ally);
     ally.SetStatisticBuff(statUpgrade->StatScale);
     level.OnChangeQuantityAlly(ally);
-    if (Type() == AllyType::ARCHER) SpreadArcher(ally.object());
+    if (type == AllyType::ARCHER) SpreadArcher(ally.object());
 }
 
 void InfoArmyUI::SetStasticAlly(AllyObject& ally) const {
-    const auto base = [this](StatisticType stat) { return GameUtil::GetRawStat(Type(), stat); };
+    const auto base = [this](StatisticType stat) { return DataUtil::GetValueStat(stat, statisticAlly, statisticDefaults); };
     const auto permanent = SessionPref::GetUpgradeStatIngame;
     ally.rawHP = permanent(CardType::HP) * (base(StatisticType::HP) * statUpgrade->StatScale);
     ally.rawRadiusAttack = base(StatisticType::Radius_Attack) + permanent(CardType::RANGE) / 100;
@@ -149,7 +154,7 @@ void InfoArmyUI::SetStasticAlly(AllyObject& ally) const {
 
 void InfoArmyUI::OnClickBuyUnit(bool activeDouble) {
     if (LevelManager::Instance->GetCurrentTotalUnit() < GameManager::Instance->maxUnit) {
-        if (SessionPref::GetCurrentBattleMoney() < SessionPref::GetStatisticNextUpgrade(Type()).PriceBuyUnit) return;
+        if (SessionPref::GetCurrentBattleMoney() < SessionPref::GetStatisticNextUpgrade(type).PriceBuyUnit) return;
         BuyUnit(activeDouble);
     }
     if (!SessionPref::IsTutorial()) return;
@@ -159,10 +164,10 @@ void InfoArmyUI::OnClickBuyUnit(bool activeDouble) {
 
 void InfoArmyUI::BuyUnit(bool activeDouble) {
     SpawnUnit();
-    StatisticNextUpgrade next = SessionPref::GetStatisticNextUpgrade(Type());
+    StatisticNextUpgrade next = SessionPref::GetStatisticNextUpgrade(type);
     const float price = std::exchange(next.PriceBuyUnit, std::nearbyint(next.PriceBuyUnit * UNIT_PRICE_GROWTH));
     ++next.QuantityUnit;
-    SessionPref::SetStatisticNextUpgrade(Type(), next);
+    SessionPref::SetStatisticNextUpgrade(type, next);
     // Draw first: paying recolours every button by the price that it shows.
     DrawBuyButton();
     SessionPref::AddBattleMoney(-price);
@@ -178,17 +183,17 @@ void InfoArmyUI::BuyUnit(bool activeDouble) {
 bool InfoArmyUI::GotDoubleSpawn() { return Random::Chance(SessionPref::GetBuffBattle(BuffBattle::SpawnUnit)); }
 
 void InfoArmyUI::Upgrade(const UpgradeLine& line) {
-    StatisticNextUpgrade next = SessionPref::GetStatisticNextUpgrade(Type());
+    StatisticNextUpgrade next = SessionPref::GetStatisticNextUpgrade(type);
     const float price = next.*line.price;
     if (SessionPref::GetCurrentBattleMoney() < price) return;
 
-    StatisticAlly stats = SessionPref::GetStatisticAlly(Type());
+    StatisticAlly stats = SessionPref::GetStatisticAlly(type);
     stats.*line.current = next.*line.next;
     ++(next.*line.level);
     next.*line.next = (statUpgrade->*line.grow)(next.*line.next);
     next.*line.price = (statUpgrade->*line.raisePrice)(price);
-    SessionPref::SetStatisticAlly(Type(), stats);
-    SessionPref::SetStatisticNextUpgrade(Type(), next);
+    SessionPref::SetStatisticAlly(type, stats);
+    SessionPref::SetStatisticNextUpgrade(type, next);
     UpdateAllyStat();
     DrawUpgradeButton(line);
 
@@ -199,39 +204,31 @@ void InfoArmyUI::Upgrade(const UpgradeLine& line) {
 }
 
 void InfoArmyUI::UpdateAllyStat() const {
-    if (LevelManager::Instance) LevelManager::Instance->UpgradeStaticsArmy(Type(), statUpgrade->StatScale);
+    if (LevelManager::Instance) LevelManager::Instance->UpgradeStaticsArmy(type, statUpgrade->StatScale);
 }
 
-StatisticAlly InfoArmyUI::CurrentStats() const {
-    const auto withBonuses = [this](float raw, CardType card, float scale, BuffBattle buff) {
-        return raw * GameUtil::GetStatUpgrade(Type(), card) * scale + GameUtil::GetStatBuffBattle(buff, raw);
-    };
-    const StatisticAlly raw = SessionPref::GetStatisticAlly(Type());
-    return {withBonuses(raw.Powers, CardType::POWER, statUpgrade->StatScale, BuffBattle::Power),
-            withBonuses(raw.HP, CardType::HP, statUpgrade->StatScale, BuffBattle::HP),
-            withBonuses(raw.ATKSpeed, CardType::ASPD, 1, BuffBattle::AtkSpeed)};
-}
+StatisticAlly InfoArmyUI::CurrentStats() const { return GameUtil::GetBattleStats(type, statUpgrade->StatScale); }
 
 void InfoArmyUI::UpdateUIUpgradeBtn() {
-    icon->sprite = kind->Icon;
-    title->SetText(kind->Name);
+    icon->sprite = iconSprite;
+    title->SetText(nameArmy);
     DrawBuyButton();
     for (const UpgradeLine* line : {&POWER, &HEALTH, &ATTACK_SPEED}) DrawUpgradeButton(*line);
 }
 
 void InfoArmyUI::DrawBuyButton() {
-    const StatisticNextUpgrade next = SessionPref::GetStatisticNextUpgrade(Type());
+    const StatisticNextUpgrade next = SessionPref::GetStatisticNextUpgrade(type);
     buyUnitBtn->UpdateUI(static_cast<float>(next.QuantityUnit), next.PriceBuyUnit, false);
 }
 
 void InfoArmyUI::DrawUpgradeButton(const UpgradeLine& line) {
-    const float price = SessionPref::GetStatisticNextUpgrade(Type()).*line.price;
+    const float price = SessionPref::GetStatisticNextUpgrade(type).*line.price;
     (this->*line.button)->UpdateUI(CurrentStats().*line.current, price, true);
 }
 
-void InfoArmyUI::OnSelectBuffBattle(BuffBattle type, float /*value*/) {
+void InfoArmyUI::OnSelectBuffBattle(BuffBattle buff, float /*value*/) {
     for (const UpgradeLine* line : {&POWER, &HEALTH, &ATTACK_SPEED}) {
-        if (line->buff == type) (this->*line->button)->UpdateStatUI(CurrentStats().*line->current);
+        if (line->buff == buff) (this->*line->button)->UpdateStatUI(CurrentStats().*line->current);
     }
 }
 

@@ -15,8 +15,8 @@ public:
     void Declare(Fields& fields) override;
 
     // Before its first frame, with the kind already in the run.
-    void Init(const AllyTemplateContainer& unitKind, const StatIngame::CalStatUpgrade& tier);
-    AllyType Type() const { return kind->Type; }
+    void Init(const AllyTemplateContainer& kind, const StatIngame::CalStatUpgrade& tier);
+    AllyType Type() const { return type; }
     // What a unit of the kind fights with, every bonus included.
     StatisticAlly CurrentStats() const;
 
@@ -42,7 +42,7 @@ private:
     void OnClickUpgradePowers() { Upgrade(POWER); }
     void OnClickUpgradeHealth() { Upgrade(HEALTH); }
     void OnClickUpgradeAtkSpeed() { Upgrade(ATTACK_SPEED); }
-    void OnSelectBuffBattle(BuffBattle type, float value);
+    void OnSelectBuffBattle(BuffBattle buff, float value);
 
     void BuyUnit(bool activeDouble);
     void Upgrade(const UpgradeLine& line);
@@ -60,6 +60,12 @@ private:
     Handle<UpgradeButton> upgradePowersBtn;
     Handle<UpgradeButton> upgradeHealthBtn;
     Handle<UpgradeButton> upgradeAtkSpeedBtn;
-    const AllyTemplateContainer* kind = nullptr;
+
+    AllyType type{};
+    Template<AllyObject> unitTemplate;
+    Sprite iconSprite;
+    std::string nameArmy;
+    std::vector<StatisticDefault> statisticAlly;
+    std::vector<StatisticDefault> statisticDefaults;
     const StatIngame::CalStatUpgrade* statUpgrade = nullptr;
 };

@@ -6,10 +6,7 @@
 #include "save/session_run.h"
 
 void RunKinds::Join(const AllyTemplateContainer& kind, const StatIngame::CalStatUpgrade& tier) {
-    const auto base = [&](StatisticType type) {
-        return DataUtil::GetValueStat(type, kind.StatisticDefault,
-                                      SOContainer::GetSO<SOUnitTemplate>()->StatisticDefaults);
-    };
+    const auto base = [&](StatisticType stat) { return GameUtil::GetRawStat(kind.Type, stat); };
     const StatisticAlly stats{base(StatisticType::Damage), base(StatisticType::HP), base(StatisticType::ATK_Speed)};
     const StatisticNextUpgrade next{
         .QuantityUnit = 1,

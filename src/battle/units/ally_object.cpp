@@ -42,15 +42,11 @@ void AllyObject::OnStart() {
 
 void AllyObject::SetStatisticBuff(float statScale) {
     tierScale = statScale;
-    const StatisticAlly stats = SessionPref::GetStatisticAlly(type);
-    const auto raised = [this](float base, CardType card, float scale, BuffBattle buff) {
-        return base * GameUtil::GetStatUpgrade(type, card) * scale + GameUtil::GetStatBuffBattle(buff, base);
-    };
-    damage = rawDamage = raised(stats.Powers, CardType::POWER, statScale, BuffBattle::Power);
-    speedAttack = rawSpeedAttack = raised(stats.ATKSpeed, CardType::ASPD, 1, BuffBattle::AtkSpeed);
-    const float maximum = raised(stats.HP, CardType::HP, statScale, BuffBattle::HP);
-    SetCurrentHP(CurrentHP() + (maximum - rawHPReact));
-    rawHPReact = maximum;
+    const StatisticAlly stats = GameUtil::GetBattleStats(type, statScale);
+    damage = rawDamage = stats.Powers;
+    speedAttack = rawSpeedAttack = stats.ATKSpeed;
+    SetCurrentHP(CurrentHP() + (stats.HP - rawHPReact));
+    rawHPReact = stats.HP;
 
     rawDefend = GetUpgradeStatIngame(CardType::BLOCK_DMG) + Blessing(BlessingType::BlockDamage) +
                 GetBuffBattle(BuffBattle::BlockDMG);

@@ -42,6 +42,16 @@ float GameUtil::GetStatBuffBattle(BuffBattle type, float rawValue) {
     return rawValue / 100 * SessionPref::GetBuffBattle(type);
 }
 
+StatisticAlly GameUtil::GetBattleStats(AllyType unit, float statScale) {
+    const auto withBonuses = [unit](float raw, CardType card, float scale, BuffBattle buff) {
+        return raw * GetStatUpgrade(unit, card) * scale + GetStatBuffBattle(buff, raw);
+    };
+    const StatisticAlly raw = SessionPref::GetStatisticAlly(unit);
+    return {withBonuses(raw.Powers, CardType::POWER, statScale, BuffBattle::Power),
+            withBonuses(raw.HP, CardType::HP, statScale, BuffBattle::HP),
+            withBonuses(raw.ATKSpeed, CardType::ASPD, 1, BuffBattle::AtkSpeed)};
+}
+
 float GameUtil::GetSkillRate(AllyType unit) { return DungeonUpgradeValue(unit, TagType::Skill); }
 
 std::array<float, 4> GameUtil::GetRateBattleBuff(int level) {

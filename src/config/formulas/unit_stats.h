@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/enums.h"
+#include "framework/statistic_battle.h"
 
 struct StatisticDefault;
 
@@ -22,6 +23,8 @@ float GetRawStat(AllyType unit, StatisticType stat);
 float GetStatUpgrade(AllyType unit, CardType card);
 // What the run's buff, a percentage, adds to the value.
 float GetStatBuffBattle(BuffBattle type, float rawValue);
+// What a kind of the run fights with, every bonus included. The scale is that of its tier.
+StatisticAlly GetBattleStats(AllyType unit, float statScale);
 // The kind's skill chance, in percent.
 float GetSkillRate(AllyType unit);
 // The odds of the four rarities, rarest first; they add up to 1.
