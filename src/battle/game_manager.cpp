@@ -22,9 +22,13 @@ REGISTER_COMPONENT(GameManager);
 void GameManager::OnCreate() {
     Instance = this;
     SessionPref::ClearSaveData();
+    InitObserver();
+    UpdateMaxUnit();
+}
+
+void GameManager::InitObserver() {
     GameSignals::OnUpgradeBuffBattle.AddListener(this, &GameManager::OnSelectBuffBattle);
     ArmyBonus::OnChanged.AddListener(this, &GameManager::OnArmyBonusChanged);
-    UpdateMaxUnit();
 }
 
 void GameManager::OnStart() {

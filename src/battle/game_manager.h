@@ -35,6 +35,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+    void InitObserver();
     void UpdateMaxUnit();
     void OnSelectBuffBattle(BuffBattle type, float value);
     void OnArmyBonusChanged();

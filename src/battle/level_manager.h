@@ -92,6 +92,7 @@ private:
     void SpawnEnemy();
     void SpawnSaveAlly() const;
     void RespawnSaveAlly() const;
+    void InitAlly(AllyObject& ally);
     void StepUnits() const;
     void RetargetAllies() const;
     void InitEnemyOnChangeAlly() const;

@@ -45,6 +45,9 @@ Vec2 TakeRandomPoint(std::vector<SpawnPoint>& points) {
     return point;
 }
 
+// The first place of each kind's row.
+auto CloneRespawnPoint() { return GameplayConstance::RESPAWN_POSITION; }
+
 // 0, 1, -1, 2, -2...
 float NextPlaceInRow(float x) { return x > 0 ? -x : 1 - x; }
 
@@ -86,7 +89,7 @@ void LevelManager::SpawnSaveAlly() const {
 }
 
 void LevelManager::RespawnSaveAlly() const {
-    auto rows = GameplayConstance::RESPAWN_POSITION;
+    auto rows = CloneRespawnPoint();
     ForEachLive(AllyObjects(), [&](AllyObject& ally) {
         Vec2& place = rows.at(static_cast<std::size_t>(ally.type));
         ally.object().SetPosition(place);
@@ -95,9 +98,13 @@ void LevelManager::RespawnSaveAlly() const {
     });
 }
 
-void LevelManager::OnChangeQuantityAlly(AllyObject& ally) {
+void LevelManager::InitAlly(AllyObject& ally) {
     Allies().emplace_back(ally);
     ally.InitTargetObject(GetAllTransformLevelObject());
+}
+
+void LevelManager::OnChangeQuantityAlly(AllyObject& ally) {
+    InitAlly(ally);
     InitEnemyOnChangeAlly();
 }
 

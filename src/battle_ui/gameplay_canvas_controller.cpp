@@ -60,10 +60,14 @@ void GameplayCanvasController::OnCreate() {
 
 void GameplayCanvasController::OnStart() {
     Init();
-    Observer::AddEvent(ObserverKey::ON_CHANGE_BATTLE_MONEY, this, &GameplayCanvasController::OnChangeBattleMoney);
-    Observer::AddEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &GameplayCanvasController::OnChangeCurrency);
+    InitObserver();
     StartRoutine(TimerShowBonusCash());
     if (SessionPref::IsTutorial()) StartTutorial();
+}
+
+void GameplayCanvasController::InitObserver() {
+    Observer::AddEvent(ObserverKey::ON_CHANGE_BATTLE_MONEY, this, &GameplayCanvasController::OnChangeBattleMoney);
+    Observer::AddEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &GameplayCanvasController::OnChangeCurrency);
 }
 
 void GameplayCanvasController::Init() {

@@ -42,6 +42,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+    void InitObserver();
     static void InitDefaultStageData();
     void InitUIUpgradeList();
     void SetLevelText();

@@ -24,14 +24,13 @@ REGISTER_COMPONENT(WinDungeonPopup);
 
 namespace {
 
-constexpr float WIDTH_FILLER = 650;
 constexpr float REWARD_DELAY = 0.75f;
 constexpr float DOT_DELAY = 1.5f;
 constexpr float STEP_SECONDS = 0.5f;
 
-float DotX(int wave, int totalWave) {
-    if (totalWave == 1) return WIDTH_FILLER / 2;
-    return WIDTH_FILLER / static_cast<float>(totalWave - 1) * static_cast<float>(wave);
+float DotX(int wave, int totalWave, float width) {
+    if (totalWave == 1) return width / 2;
+    return width / static_cast<float>(totalWave - 1) * static_cast<float>(wave);
 }
 
 }  // namespace
@@ -87,7 +86,7 @@ void WinDungeonPopup::InitUI(bool isCompleteLevel) {
 Routine WinDungeonPopup::SpawnDot(int totalWave, int currentWave) {
     for (int i = 0; i < totalWave; ++i) {
         DotWinDungeon& dot = dotTemplate.Create(pointContainer);
-        dot.object().SetPosition({DotX(i, totalWave), 0});
+        dot.object().SetPosition({DotX(i, totalWave, widthFiller), 0});
         dots.emplace_back(dot);
         if (i < currentWave - 1) dot.TurnOn(false);
     }

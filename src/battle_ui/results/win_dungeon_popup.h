@@ -59,5 +59,7 @@ private:
     // Says so when the wave was the dungeon's last.
     Handle<Object> completeUI;
 
+    // The dots are spread over the bar behind them, which is this wide.
+    float widthFiller = 650;
     std::vector<Handle<DotWinDungeon>> dots;
 };
