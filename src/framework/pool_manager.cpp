@@ -26,18 +26,18 @@ Pool& LivePool(TagType tag) {
 }  // namespace
 
 void PoolManager::Declare(Fields& fields) {
-    fields.Required("tagType", tagType);
-    fields.Required("template", objectTemplate);
+    fields.Required("tagType", _tagType);
+    fields.Required("template", _template);
     fields.Required("quantity", quantity);
     fields.Check(quantity > 0, "quantity", "a number above 0");
     fields.Optional("container", container);
 }
 
 void PoolManager::OnStart() {
-    Pool& pool = LivePool(tagType);
+    Pool& pool = LivePool(_tagType);
     if (!pool.empty()) return;
     for (int i = 0; i < quantity; ++i) {
-        Object& copy = objectTemplate.Create(container ? container.Get() : &object());
+        Object& copy = _template.Create(container ? container.Get() : &object());
         copy.SetActive(false);
         pool.emplace_back(copy);
     }

@@ -15,8 +15,8 @@ public:
 private:
     void OnStart() override;
 
-    TagType tagType{};
-    Template<> objectTemplate;
+    TagType _tagType{};
+    Template<> _template;
     int quantity = 0;
     Handle<Object> container;
 };
