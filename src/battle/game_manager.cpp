@@ -66,7 +66,8 @@ void GameManager::OnSelectBuffBattle(BuffBattle type, float /*value*/) {
 
 void GameManager::OnArmyBonusChanged() {
     // On the way home the army still stands, but the run has dropped the stats that it is worked out from.
-    if (LevelManager::Instance && !SessionPref::GetAllCurrentStatisticBattle().empty()) LevelManager::UpgradeStaticsArmy();
+    if (LevelManager::Instance && !SessionPref::GetAllCurrentStatisticBattle().empty())
+        LevelManager::UpgradeStaticsArmy();
 }
 
 void GameManager::SaveColor() {

@@ -142,7 +142,9 @@ void InfoArmyUI::SpawnUnit() const {
 }
 
 void InfoArmyUI::SetStasticAlly(AllyObject& ally) const {
-    const auto base = [this](StatisticType stat) { return DataUtil::GetValueStat(stat, statisticAlly, statisticDefaults); };
+    const auto base = [this](StatisticType stat) {
+        return DataUtil::GetValueStat(stat, statisticAlly, statisticDefaults);
+    };
     const auto permanent = SessionPref::GetUpgradeStatIngame;
     ally.rawHP = permanent(CardType::HP) * (base(StatisticType::HP) * statUpgrade->StatScale);
     ally.rawRadiusAttack = base(StatisticType::Radius_Attack) + permanent(CardType::RANGE) / 100;

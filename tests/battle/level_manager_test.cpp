@@ -6,7 +6,6 @@
 #include "battle/units/wall_object.h"
 #include "config/so_buff_battle.h"
 #include "config/so_dungeon.h"
-#include "config/so_work_shop.h"
 #include "engine/scene/time.h"
 #include "framework/game_signals.h"
 #include "save/session_pref.h"
@@ -23,12 +22,6 @@ protected:
         Stage::Define("levels/open_field", "{extends: levels/campaign, map: " + map + "}");
         LoadTables();
         GameSignals::OnClearMap.AddListener([this] { ++clearedMaps; });
-    }
-
-    static void SetWorkshopStat(CardType type, float value) {
-        const SOWorkShop::WorkShopItem& item = SOContainer::GetSO<SOWorkShop>()->GetWorkShopItem(type);
-        const_cast<SOWorkShop::WorkShopItem&>(item).DefaultStat = value;
-        SessionPref::UpgradeWorkshopStat(type);
     }
 
     static void KillEnemies() {
@@ -71,10 +64,10 @@ TEST_F(Battle, EnemiesGrowWithChapterAndLevel) {
 
 TEST_F(Battle, TheFirstLevelPaysStartCashAndLaterOnesInterestThenBonuses) {
     Prepare();
-    SetWorkshopStat(CardType::START_CASH, 100);
-    SetWorkshopStat(CardType::INTEREST_ON_LEVEL, 1);
-    SetWorkshopStat(CardType::CASH_ON_LEVEL, 50);
-    SetWorkshopStat(CardType::CROWNS_ON_LEVEL, 3);
+    SetStat(CardType::START_CASH, 100);
+    SetStat(CardType::INTEREST_ON_LEVEL, 1);
+    SetStat(CardType::CASH_ON_LEVEL, 50);
+    SetStat(CardType::CROWNS_ON_LEVEL, 3);
     SessionPref::SetCrown(0);
     StartBattle();
     EXPECT_EQ(SessionPref::GetCurrentBattleMoney(), 100);
@@ -89,7 +82,7 @@ TEST_F(Battle, TheFirstLevelPaysStartCashAndLaterOnesInterestThenBonuses) {
 
 TEST_F(Battle, EachTermOfTheUnitCapIsRoundedByItself) {
     Prepare();
-    SetWorkshopStat(CardType::MAX_UNIT, 2.5f);
+    SetStat(CardType::MAX_UNIT, 2.5f);
     StartBattle();
     EXPECT_EQ(GameManager::Instance->maxUnit, 27);
     SessionPref::UpdateBuffBattle(BuffBattle::MaxUnit, 2.5f);

@@ -8,6 +8,7 @@
 #include "battle_ui/popups/select_buff_popup.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/screen.h"
 #include "framework/ui/popup_manager.h"
 #include "playtest/sight.h"
 #include "save/session_pref.h"
@@ -136,4 +137,33 @@ TEST_F(BattlePopups, ARerollDealsOneNewHandHoweverOftenItIsTapped) {
     std::set<BuffBattle> types;
     for (const BuffOption* card : Scenes::FindAll<BuffOption>()) EXPECT_TRUE(types.insert(card->Type()).second);
     EXPECT_EQ(types.size(), hand);
+}
+
+TEST_F(BattlePopups, TwoTapsInOneFramePayAndGrantOnce) {
+    const auto tapTwice = [&](const char* target) {
+        game->Await(target);
+        ASSERT_TRUE(BringWithinReach(*FindControl(target)));
+        const Vec2 pixel = Screen::CanvasToPixels() * FindControl(target)->object().WorldPosition();
+        using enum InputEvent::Kind;
+        game->Frame({{Press, pixel}, {Release, pixel}, {Press, pixel}, {Release, pixel}});
+    };
+    buffLevels = {2};
+    StartBattle(SessionPref::ActiveRemoveAds);
+    SetMoney(5000);
+    tapTwice("unlockNewUnitBtn");
+    EXPECT_EQ(Money(), 2500);
+    ASSERT_EQ(Popups(), Names{"LuckySpinUnitPopup"});
+    tapTwice("spinBtn");
+    tapTwice("unit_option");
+    EXPECT_EQ(SessionPref::GetAllUnlockUnitType().size(), 2U);
+
+    SetMoney(0);
+    PopupManager::ShowPopup<LuckyOfferPopup>();
+    tapTwice("claimBtn");
+    EXPECT_EQ(Money(), 400);
+
+    WinLevel();
+    Events();
+    tapTwice("buff_option");
+    EXPECT_THAT(Events(), testing::Contains(testing::StartsWith("buff_select_card")).Times(1));
 }

@@ -6,6 +6,7 @@
 #include "config/formulas/unit_stats.h"
 #include "config/so_buff_battle.h"
 #include "config/so_unit_template.h"
+#include "config/so_work_shop.h"
 #include "engine/scene/authoring.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template_library.h"
@@ -82,6 +83,12 @@ AllyObject& BattleStage::AddAlly(AllyType type, float hp, float power) {
     ally.SetStatisticBuff(1);
     Level().OnChangeQuantityAlly(ally);
     return ally;
+}
+
+void BattleStage::SetStat(CardType type, float value) {
+    const SOWorkShop::WorkShopItem& item = SOContainer::GetSO<SOWorkShop>()->GetWorkShopItem(type);
+    const_cast<SOWorkShop::WorkShopItem&>(item).DefaultStat = value;
+    if (SessionPref::GetLevelWorkShopStat(type) == 0) SessionPref::UpgradeWorkshopStat(type);
 }
 
 void BattleStage::Kill(BaseObject& victim) { victim.GetDamage(victim.CurrentHP() + victim.rawDefend + 1e6F, nullptr); }

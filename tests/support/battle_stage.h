@@ -22,6 +22,8 @@ protected:
     void JumpToLevel(int level);
     // As a unit panel does.
     static AllyObject& AddAlly(AllyType type, float hp = 1000, float power = 0);
+    // Has the workshop give that value.
+    static void SetStat(CardType type, float value);
     static LevelManager& Level() { return *LevelManager::Instance; }
     // The popups asked for so far: "buff", "won", "lost", "gave up", "wave" and "last wave".
     static const std::vector<std::string>& Shown();

@@ -1,8 +1,6 @@
 #include "battle/units/fight.h"
 
-#include "config/so_work_shop.h"
 #include "framework/constants.h"
-#include "save/session_pref.h"
 
 void Fight::Prepare(const std::string& map) {
     Stage::Define("levels/open_field", "{extends: levels/campaign, map: " + map + "}");
@@ -49,10 +47,4 @@ bool Fight::RunUntil(const std::function<bool()>& condition, float seconds) {
 void Fight::RunOneAttack(const BaseObject& victim) {
     RunUntil([&] { return Loss(victim) > 0; });
     stage.Run(0.5f);
-}
-
-void Fight::SetStat(CardType type, float value) {
-    const SOWorkShop::WorkShopItem& item = SOContainer::GetSO<SOWorkShop>()->GetWorkShopItem(type);
-    const_cast<SOWorkShop::WorkShopItem&>(item).DefaultStat = value;
-    if (SessionPref::GetLevelWorkShopStat(type) == 0) SessionPref::UpgradeWorkshopStat(type);
 }

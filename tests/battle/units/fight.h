@@ -28,7 +28,6 @@ protected:
     void RunOneAttack(const BaseObject& victim);
 
     static float Loss(const BaseObject& unit) { return unit.rawHPReact - unit.CurrentHP(); }
-    static void SetStat(CardType type, float value);
 
     template <class T>
     static std::vector<T*> OnField() {

@@ -4,7 +4,9 @@
 #include "battle/units/fight.h"
 #include "battle/units/ranger_weapon.h"
 #include "battle_ui/info_army_ui.h"
+#include "config/formulas/card_stats.h"
 #include "config/so_buff_battle.h"
+#include "config/so_card.h"
 #include "engine/scene/template_library.h"
 #include "save/session_pref.h"
 
@@ -116,8 +118,11 @@ protected:
         while (SessionPref::IsTutorial()) SessionPref::NextTutorialStep();
     }
 
-    float Measure(AllyType kind, const std::vector<Boost>& boosts, Watch watch) {
+    // The boosts come from the workshop and the battle's buffs, and `card` from an equipped card.
+    float Measure(AllyType kind, const std::vector<Boost>& boosts, Watch watch, const Boost* card = nullptr) {
         SOContainer::GetSO<SOStageData>()->StageDatas[0].DefaultAllyType = {kind};
+        for (const CardType type : SessionPref::GetCardsActive()) SessionPref::RemoveCardActive(type);
+        if (card) Equip(std::get<CardType>(card->stat), card->amount);
         for (const CardType type : EnumValues<CardType>()) SetStat(type, 0);
         for (const auto& [stat, amount] : boosts) {
             if (const auto* type = std::get_if<CardType>(&stat)) SetStat(*type, amount);
@@ -130,6 +135,14 @@ protected:
     }
 
 private:
+    static void Equip(CardType type, float amount) {
+        auto& cards = SOContainer::GetSO<SOCard>()->CardStatDatas;
+        std::ranges::find(cards, type, &SOCard::CardStatData::Type)->StatScaleDefault =
+            SessionPref::GetStatActiveCard(type) + amount;
+        SessionPref::AddCardCollection(type);
+        SessionPref::AddCardActive(type);
+    }
+
     static AllyObject& Recruit() { return *Level().AllyObjects().at(0); }
     static float Army() { return static_cast<float>(Level().GetCurrentTotalUnit()); }
     void KillForPay() { Dummy({0, 9}).GetDamage(DUMMY_HP, &Recruit()); }
@@ -149,7 +162,7 @@ private:
     }
 };
 
-TEST_F(StatEffects, EveryStatAndBuffDoesInBattleWhatItPromises) {
+TEST_F(StatEffects, EveryCardStatAndBuffDoesInBattleWhatItPromises) {
     using enum AllyType;
     using C = CardType;
     using B = BuffBattle;
@@ -207,8 +220,12 @@ TEST_F(StatEffects, EveryStatAndBuffDoesInBattleWhatItPromises) {
         const float plain = Measure(kind, boosts, watch);
         const float expected = plain * change.factor + change.added;
         ASSERT_NE(expected, plain);
+        const float tolerance = std::abs(expected - plain) * 0.05f;
+        if (std::holds_alternative<CardType>(raised.stat)) {
+            EXPECT_NEAR(Measure(kind, boosts, watch, &raised), expected, tolerance) << "as a card";
+        }
         boosts.push_back(raised);
-        EXPECT_NEAR(Measure(kind, boosts, watch), expected, std::abs(expected - plain) * 0.05f);
+        EXPECT_NEAR(Measure(kind, boosts, watch), expected, tolerance);
         covered.insert(raised.stat);
     }
     EXPECT_EQ(covered.size(), ENUM_COUNT<CardType> + ENUM_COUNT<BuffBattle>);
