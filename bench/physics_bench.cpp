@@ -7,8 +7,10 @@
 #include "engine/scene/template.h"
 #include "engine/scene/template_library.h"
 #include "engine/scene/time.h"
+#include "staged_battle.h"
 
-// One step of a crowd that presses towards its middle: on bare Box2D, and through the engine's bodies.
+// A crowd that presses towards its middle, over the game time of one BattleFrame: on bare Box2D, and through the
+// engine's bodies.
 
 namespace {
 
@@ -24,7 +26,13 @@ Vec2 PushAt(Vec2 position) { return Normalized(position) * -10.0f; }
 template <class Step>
 void Measure(benchmark::State& state, Step step) {
     for (int i = 0; i < SETTLING_STEPS; ++i) step();
-    for ([[maybe_unused]] auto round : state) step();
+    float due = 0;
+    double steps = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        for (due += StagedBattle::GAME_SECONDS_PER_FRAME; due >= Time::FIXED_STEP; due -= Time::FIXED_STEP, ++steps)
+            step();
+    }
+    state.counters["step"] = {steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert};
 }
 
 void PhysicsFloor(benchmark::State& state) {
@@ -49,7 +57,7 @@ void PhysicsFloor(benchmark::State& state) {
     });
 }
 
-void PhysicsStep(benchmark::State& state) {
+void PhysicsFrame(benchmark::State& state) {
     Layers::Load(DataNode::Parse("layers: {crowd: crowd}", "layers"));
     TemplateLibrary::Add(
         "templates/ball",
@@ -65,6 +73,6 @@ void PhysicsStep(benchmark::State& state) {
 }
 
 BENCHMARK(PhysicsFloor)->Arg(70)->Arg(280)->Unit(benchmark::kMillisecond);
-BENCHMARK(PhysicsStep)->Arg(70)->Arg(280)->Unit(benchmark::kMillisecond);
+BENCHMARK(PhysicsFrame)->Arg(70)->Arg(280)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/platform/frame_pacer.h"
@@ -32,6 +33,8 @@ void Play(const LaunchOptions& options) {
     App::Start(options);
 
     FramePacer pacer;
+    RunFrame(window, 0);
+    Log::Message("The first frame is shown");
     while (!window.WantsToQuit()) RunFrame(window, pacer.WaitForNextFrame(Engine::Host().targetFrameRate));
     // While the window still catches signals, so that a second one cannot cut the save short.
     Engine::ShutDown();

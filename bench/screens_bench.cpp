@@ -1,0 +1,240 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+
+#include "battle/game_manager.h"
+#include "battle/level_manager.h"
+#include "battle/run_tables.h"
+#include "battle/units/enemy_object.h"
+#include "battle_ui/gameplay_canvas_controller.h"
+#include "bench_game.h"
+#include "config/so_buff_battle.h"
+#include "engine/core/names.h"
+#include "engine/platform/worker.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/screen.h"
+#include "frame_times.h"
+#include "framework/ui/popup_manager.h"
+#include "home/settings/rating_popup.h"
+#include "playtest/settled_player.h"
+#include "playtest/sight.h"
+#include "save/session_pref.h"
+
+namespace {
+
+void MakeVeteran() {
+    SessionPref::SetGem(100'000);
+    SessionPref::SetCrown(100'000);
+    for (const CardType card : EnumValues<CardType>()) SessionPref::AddCardCollection(card);
+    SessionPref::AddCardActive(CardType::POWER);
+    const int chapters = static_cast<int>(SOContainer::GetSO<SOStageData>()->StageDatas.size());
+    SessionPref::GetCurrentData().LastChapterUnlocked = chapters - 1;
+    SessionPref::GetCurrentData().HighestLevels.assign(chapters, 0);
+}
+
+// Opens every tab and popup and starts levels, and times each frame from the tap until the screen has settled.
+class Tour {
+public:
+    explicit Tour(bool isDrawn) : isDrawn(isDrawn) {
+        // The first frame belongs to StartToFirstFrame.
+        if (isDrawn) game.Show();
+        Time("Home", [&] { RunUntil([] { return Scenes::IsLoaded("Home"); }); });
+        VisitTabs();
+        VisitHomePopups();
+        VisitCampaign();
+        VisitDungeon();
+        BenchGame::RequireNoFaults();
+    }
+
+    std::map<std::string, FrameTimes> openings;
+
+private:
+    static constexpr int SETTLING_FRAMES = BenchGame::FPS / 2;
+    static constexpr int MOST_FRAMES = 90 * BenchGame::FPS;
+
+    void VisitTabs() {
+        for (const char* tab : {"shopTab", "labTab", "dungeonTab", "cardTab"}) Time(tab, [&] { Tap(tab); });
+        Visit("RewardCardPopup", "drawNewCardFreeBtn", "claimButton");
+        Visit("RewardCardPopup", "draw10NewCardBtn", "claimButton");
+        Time("HouseAd", [&] { Tap("drawNewCardFreeBtn"); });
+        Tap("HouseAd/closeBtn");
+        Visit("StatCardPopup", "infoBtn", "closeBtn");
+        Time("battleTab", [&] { Tap("battleTab"); });
+    }
+
+    void VisitHomePopups() {
+        Visit("SettingPopup", "settingBtn", "closeBtn");
+        Visit("DailyRewardPopup", "dailyRewardBtn", "cancelBtn");
+        Visit("DailyQuestPopup", "dailyQuestBtn", "btnClose");
+        Visit("BlessingPopup", "blessingBtn", "btnClose");
+        Visit("VipInfoPopup", "vipInfoBtn", "closeBtn");
+        Open("SetProfilePopup", "rankingBtn");
+        Visit("RankingPopup", "nextBtn", "close");
+        Time("RatingPopup", [] { PopupManager::ShowPopup<RatingPopup>(); });
+        PopupManager::HidePopup();
+    }
+
+    void VisitCampaign() {
+        Enter("firstLevel", "playButton");
+        Visit("PausePopup", "pauseBtn", "resumeBtn");
+        SessionPref::AddBattleMoney(GameplayCanvasController::Instance->PriceUnlockNextUnit());
+        Open("LuckySpinUnitPopup", "unlockNewUnitBtn");
+        Visit("ChooseAUnitPopup", "spinBtn", "unit_option");
+        Visit("LuckyOfferPopup", "bonusCashBtn", "cancelBtn");
+        // The chapter's last level is its fullest, and here it also opens with a choice.
+        const int levels = static_cast<int>(RunTables::Chapter().levelDatas.size());
+        SOContainer::GetSO<SOBuffBattle>()->LevelActive = {levels};
+        SessionPref::SetCurrentLevel(levels - 2);
+        Time("lastLevel+SelectBuffPopup", [&] { WinLevel("SelectBuffPopup"); });
+        Visit("StatBuffPopup", "SelectBuffPopup/infoBtn", "closeBtn");
+        HoldTheEnemy();
+        SessionPref::AddCrownArchie(100);
+        Tap("buff_option");
+        Tap("pauseBtn");
+        Open("GameOverPopup", "giveUpBtn");
+        Time("wayHome", [&] {
+            Tap("GameOverPopup/homeBtn");
+            RunUntil([] { return !GameManager::Instance; });
+        });
+    }
+
+    void VisitDungeon() {
+        Tap("dungeonTab");
+        Enter("dungeonWave", "dungeonScreen/playBtn");
+        Time("WinDungeonPopup", [&] { WinLevel("WinDungeonPopup"); });
+    }
+
+    void Enter(const std::string& name, std::string_view button) {
+        Time(name, [&] {
+            Tap(button);
+            RunUntil(GameManager::IsPlaying);
+        });
+        HoldTheEnemy();
+    }
+
+    // The level must outlast the tour.
+    static void HoldTheEnemy() {
+        for (const Handle<EnemyObject>& enemy : LevelManager::Instance->EnemyObjects()) {
+            enemy->SetCurrentHP(enemy->rawHPReact = 1e9f);
+            enemy->Stun(1000);
+        }
+    }
+
+    void WinLevel(const std::string& popup) {
+        const Handle<LevelManager> level = LevelManager::Instance;
+        RunUntil([&] {
+            const TargetList foes =
+                level && GameManager::IsPlaying() ? level->GetAllTransformLevelObject() : TargetList();
+            if (!foes.empty()) foes.front()->GetDamage(1e30f, nullptr);
+            return IsOpen(popup);
+        });
+    }
+
+    void Visit(const std::string& popup, std::string_view opener, const std::string& closer) {
+        Open(popup, opener);
+        Tap(popup + "/" + closer);
+    }
+
+    void Open(const std::string& popup, std::string_view opener) {
+        Time(popup, [&] {
+            Tap(opener);
+            RunUntil([&] { return IsOpen(popup); });
+        });
+    }
+
+    static bool IsOpen(const std::string& name) {
+        return std::ranges::any_of(PopupManager::OpenPopups(),
+                                   [&](const PopupUI* popup) { return popup->object().Name() == name; });
+    }
+
+    void Time(const std::string& name, const Action& open) {
+        times = &openings[name];
+        open();
+        Settle();
+        times = nullptr;
+    }
+
+    void Tap(std::string_view target) {
+        const Control* control = nullptr;
+        const auto canTap = [&] {
+            control = FindControl(target);
+            return control && control->IsInteractable() && BringWithinReach(*control);
+        };
+        FrameTimes* const afterwards = std::exchange(times, nullptr);
+        RunUntil(canTap, target);
+        Settle();
+        RunUntil(canTap, target);
+        // What has come into view meanwhile is not the doing of this tap.
+        if (isDrawn) game.Show();
+        times = afterwards;
+        const Vec2 pixel = Screen::CanvasToPixels() * control->object().WorldPosition();
+        Frame({{InputEvent::Kind::Press, pixel}});
+        Frame({{InputEvent::Kind::Release, pixel}});
+    }
+
+    void Settle() {
+        for (int frame = 0; frame < SETTLING_FRAMES; ++frame) Frame();
+    }
+
+    void RunUntil(const std::function<bool()>& condition, std::string_view what = "the screen to open") {
+        for (int frame = 0; !condition(); ++frame) {
+            BenchGame::Require(frame < MOST_FRAMES, what);
+            Frame();
+        }
+    }
+
+    void Frame(const std::vector<InputEvent>& input = {}) {
+        if (!times) return game.Frame(input);
+        // The driver would wait for the background jobs within the frame; the game does not.
+        Worker::SettleAll();
+        times->Measure([&] {
+            game.Frame(input);
+            if (isDrawn) game.Show();
+        });
+    }
+
+    bool isDrawn;
+    BenchGame game{MakeVeteran};
+    // None between the openings, when nothing is drawn either.
+    FrameTimes* times = nullptr;
+};
+
+// The time is the longest frame of all, on the clock. The counters give each screen's on the processor, in ms.
+void LongestOpeningFrame(benchmark::State& state, bool isDrawn) {
+    for ([[maybe_unused]] auto round : state) {
+        double longest = 0;
+        const Tour tour(isDrawn);
+        for (const auto& [name, times] : tour.openings) {
+            state.counters[name] = times.OnTheProcessor(1);
+            longest = std::max(longest, times.OnTheClock(1));
+        }
+        state.SetIterationTime(longest / 1000);
+    }
+}
+
+// The processor time is that of all threads, the graphics driver's included.
+void IdleHomeFrame(benchmark::State& state) {
+    BenchGame game(MakeVeteran);
+    SettledPlayer::AwaitHome(game);
+    game.Wait(2);
+    game.Show();
+    for ([[maybe_unused]] auto frame : state) {
+        game.Frame();
+        game.Show();
+    }
+}
+
+void OneTour(benchmark::internal::Benchmark* run) {
+    run->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(LongestOpeningFrame, undrawn, false)->Apply(OneTour);
+BENCHMARK_CAPTURE(LongestOpeningFrame, drawn, true)->Apply(OneTour);
+BENCHMARK(IdleHomeFrame)
+    ->Iterations(5 * BenchGame::FPS)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "staged_battle.h"
+
+#include "battle/game_manager.h"
+#include "battle/level_manager.h"
+#include "battle/units/enemy_object.h"
+#include "battle_ui/gameplay_canvas_controller.h"
+#include "engine/core/names.h"
+#include "engine/core/random.h"
+#include "engine/scene/time.h"
+#include "framework/constants.h"
+#include "playtest/settled_player.h"
+#include "save/session_pref.h"
+
+namespace {
+
+constexpr float HEALTH = 200;
+constexpr float DAMAGE = 10;
+constexpr int WORKSHOP_LEVELS = 10;
+constexpr int WARM_UP_FRAMES = 5 * BenchGame::FPS;
+constexpr Rect ENEMY_CAMP{{-5.5f, 11}, {5.5f, 14.5f}};
+
+template <class Kind>
+void SetStrength(Kind& kind, float scale) {
+    kind.StatisticDefault.insert(kind.StatisticDefault.begin(),
+                                 {{StatisticType::HP, HEALTH / scale}, {StatisticType::Damage, DAMAGE / scale}});
+}
+
+void EvenTheSides() {
+    SOUnitTemplate& units = *SOContainer::GetSO<SOUnitTemplate>();
+    std::vector<AllyType>& startingKinds = SOContainer::GetSO<SOStageData>()->StageDatas.front().DefaultAllyType;
+    startingKinds.clear();
+    for (AllyTemplateContainer& kind : units.allyTemplateContainers) {
+        startingKinds.push_back(kind.Type);
+        SetStrength(kind, StatIngame::TierOfKind(static_cast<int>(startingKinds.size())).StatScale);
+    }
+    for (EnemyTemplateContainer& kind : units.enemyTemplateContainers) SetStrength(kind, 1);
+}
+
+// Those that give a frame more to do.
+void UpgradeWorkshop() {
+    using enum CardType;
+    for (const CardType stat : {CRITRATE, BOUNCHING_RATE, MULTISHOT_RATE, HP_REGEN, KNOCKBACK_RATE, KNOCKBACK_FORCE}) {
+        for (int level = 0; level < WORKSHOP_LEVELS; ++level) SessionPref::UpgradeWorkshopStat(stat);
+    }
+}
+
+void SendAlly(int serial) {
+    const auto& panels = GameplayCanvasController::Instance->InfoUpgradeList();
+    panels[serial % panels.size()]->SpawnUnit();
+}
+
+void SendEnemy(int serial) {
+    const auto& kinds = SOContainer::GetSO<SOUnitTemplate>()->enemyTemplateContainers;
+    const Vec2 place{Random::Range(ENEMY_CAMP.min.x, ENEMY_CAMP.max.x),
+                     Random::Range(ENEMY_CAMP.min.y, ENEMY_CAMP.max.y)};
+    const Template<EnemyObject> kind(kinds[serial % kinds.size()].Template);
+    LevelManager::Instance->OnEnemyAdd(kind.CreateAt(place, 180, &LevelManager::Instance->object()));
+}
+
+}  // namespace
+
+StagedBattle::StagedBattle(int units) : game(UpgradeWorkshop), unitsPerSide(units / 2) {
+    EvenTheSides();
+    SettledPlayer::AwaitHome(game);
+}
+
+void StagedBattle::Enter() {
+    SessionPref::SaveGameSpeed(SPEED);
+    SessionPref::SetTimerGameSpeed(GameplayConstance::TIMER_GAME_SPEED_2x);
+    game.AwaitAndTap("playButton");
+    game.Await("pauseBtn");
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) Frame();
+    fallen = 0;
+}
+
+void StagedBattle::Frame() {
+    const float boostLeft = SessionPref::GetTimerGameSpeed();
+    Reinforce();
+    game.Frame();
+    BenchGame::Require(Time::Scale() == SPEED && SessionPref::GetTimerGameSpeed() < boostLeft, "a boosted battle");
+}
+
+void StagedBattle::Leave() {
+    game.Tap("pauseBtn");
+    game.AwaitAndTap("giveUpBtn");
+    game.AwaitAndTap("GameOverPopup/homeBtn");
+    SettledPlayer::AwaitHome(game);
+}
+
+// At most one for each side in a frame.
+void StagedBattle::Reinforce() {
+    const LevelManager& level = *LevelManager::Instance;
+    if (level.GetCurrentTotalUnit() < unitsPerSide) {
+        SendAlly(alliesSent++);
+        ++fallen;
+    }
+    if (std::ssize(level.EnemyObjects()) < unitsPerSide) {
+        SendEnemy(enemiesSent++);
+        ++fallen;
+    }
+}
