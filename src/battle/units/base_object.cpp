@@ -76,6 +76,8 @@ void BaseObject::ShowHP(float value) { hpTxt->SetText(ConvertUtil::NumberShort(C
 void BaseObject::ScaleMarks(float factor) const {
     hpTxt->object().SetScale(factor);
     hpTxt->object().SetPosition(hpTxt->object().Position() * factor);
+    // A giant is fought from all sides, and its health is the one to read.
+    hpTxt->depth += 1;
     if (hitSparks) hitSparks->object().SetScale(factor);
 }
 

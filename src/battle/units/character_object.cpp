@@ -48,6 +48,8 @@ void CharacterObject::SetScale(float scale) {
     scaleSize = scale;
     scaleBody *= scale;
     object().SetScale(scale);
+    // As heavy as it is big, or an army would sweep it into a corner.
+    rigid->SetHeft(scale * scale * scale);
     // Grown as much as the body, the label would reach off the top of the field.
     ScaleMarks(1 / std::sqrt(scale));
 }

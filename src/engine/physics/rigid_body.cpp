@@ -53,11 +53,16 @@ void RigidBody::Declare(Fields& fields) {
 
 void RigidBody::SetType(BodyType value) {
     type = value;
-    if (body) body.Configure(type, mass, damping);
+    if (body) body.Configure(type, mass * heft, damping);
+}
+
+void RigidBody::SetHeft(float value) {
+    heft = value;
+    SetType(type);
 }
 
 void RigidBody::AddForce(Vec2 force) {
-    if (body) body.AddForce(force);
+    if (body) body.AddForce(force * heft);
 }
 
 void RigidBody::SetVelocity(Vec2 value) {
@@ -67,7 +72,7 @@ void RigidBody::SetVelocity(Vec2 value) {
 void RigidBody::OnEnable() {
     previous = current = shown = object().WorldPosition();
     body.Create(current);
-    body.Configure(type, mass, damping);
+    body.Configure(type, mass * heft, damping);
     SetSolid(solid);
     RunState<RunningBodies>().list.push_back(this);
 }

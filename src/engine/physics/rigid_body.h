@@ -17,6 +17,8 @@ public:
 
     BodyType Type() const { return type; }
     void SetType(BodyType value);
+    // Makes it that many times harder for others to shove. The forces added to it move it as before.
+    void SetHeft(float value);
     // Forces add up until the next step, and act for that one step.
     void AddForce(Vec2 force);
     // Travels this far in the next step, through whatever is in the way. For OnFixedUpdate.
@@ -36,6 +38,7 @@ private:
     BodyType type = BodyType::Dynamic;
     float mass = 1;
     float damping = 0;
+    float heft = 1;
 
     SolverBody body;
     Collider* solid = nullptr;

@@ -73,6 +73,15 @@ TEST_F(Units, AnArcherWhoseAimIsBlockedForGoodShootsWhatIsInTheWay) {
     EXPECT_TRUE(RunUntil([&] { return Loss(boss) > 0; }, 3));
 }
 
+TEST_F(Units, AnArmyDoesNotSweepABossAway) {
+    Begin();
+    EnemyObject& boss = Enemy("boss_golem", {0, 6}, true);
+    boss.speedMove = 0;
+    for (int i = -3; i <= 3; ++i) Ally(AllyType::SPEAR, {i, 3}, 1e9f, 0);
+    stage.Run(5);
+    EXPECT_LT(glm::distance(boss.Position(), Vec2(0, 6)), 1);
+}
+
 TEST_F(Units, EveryFightingKindWalksInFromFarOutsideAndHits) {
     Prepare();
     for (const AllyType kind : {AllyType::SPEAR, AllyType::ARCHER, AllyType::WIZARD, AllyType::BLADE}) {
