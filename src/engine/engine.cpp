@@ -55,7 +55,7 @@ void Engine::RunFrame(float realSeconds, std::span<const InputEvent> input) {
     World& world = World::Get();
     Time::BeginFrame(realSeconds);
     Scenes::ActivateLoaded();
-    for (const InputEvent& event : input) Faults::Guard(nullptr, [&] { Input::Dispatch(event); });
+    Input::Dispatch(input);
     RunFixedSteps(world);
     world.RunUpdates();
     Routines::Update();

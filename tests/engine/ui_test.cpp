@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -60,6 +61,19 @@ TEST(Input, SmallButtonsAreEasyToHitAndPopupsBlockThem) {
     stage.Spawn("extends: ui/popup");
     stage.Tap(button);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(Input, ASecondTapInOneFrameWaitsForTheNext) {
+    using enum InputEvent::Kind;
+    Stage stage;
+    int clicks = 0;
+    stage.Spawn("{components: [Canvas, Button]}").Get<Button>()->OnClick([&] { ++clicks; });
+    const Vec2 pixel = Screen::PixelSize() / 2.0f;
+    const InputEvent taps[] = {{Press, pixel}, {Release, pixel}, {Press, pixel}, {Release, pixel}};
+    Engine::RunFrame(0.1f, taps);
+    EXPECT_EQ(clicks, 1);
+    stage.Frame();
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST(RecyclingList, ShowsTheCellsInViewWithAFewViews) {

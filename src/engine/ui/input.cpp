@@ -1,5 +1,7 @@
 #include "engine/ui/input.h"
 
+#include <deque>
+
 #include "engine/core/run_state.h"
 #include "engine/scene/faults.h"
 #include "engine/ui/canvas.h"
@@ -24,6 +26,7 @@ struct Touch {
 struct InputState {
     Touch touch;
     Handle<TextInput> focused;
+    std::deque<InputEvent> waiting;
 };
 
 // A copy, since a handler may add or remove others.
@@ -109,9 +112,8 @@ void Release(Touch& touch, Vec2 point) {
     Tell(pressed.Get(), [](PointerHandler& handler) { handler.OnPointerClick(); });
 }
 
-}  // namespace
-
-void Input::Dispatch(const InputEvent& event) {
+void Deliver(const InputEvent& event) {
+    using namespace Input;
     using enum InputEvent::Kind;
     Touch& touch = RunState<InputState>().touch;
     const Vec2 point = Screen::CanvasToPixels().Inverse() * event.pixel;
@@ -130,6 +132,17 @@ void Input::Dispatch(const InputEvent& event) {
             if (Focused()) Focused()->DeleteLast();
             return;
         case Submit: return Focus(nullptr);
+    }
+}
+
+}  // namespace
+
+void Input::Dispatch(std::span<const InputEvent> events) {
+    std::deque<InputEvent>& waiting = RunState<InputState>().waiting;
+    waiting.insert(waiting.end(), events.begin(), events.end());
+    for (bool released = false; !waiting.empty() && !released; waiting.pop_front()) {
+        Faults::Guard(nullptr, [&] { Deliver(waiting.front()); });
+        released = waiting.front().kind == InputEvent::Kind::Release;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/platform/input_event.h"
 
 class Object;
@@ -8,7 +10,9 @@ class TextInput;
 // Takes the finger and the keyboard to the controls.
 namespace Input {
 
-void Dispatch(const InputEvent& event);
+// Once a frame. What follows a release waits for the next frame, so that a second tap finds the popup that the first
+// one opened started and laid out.
+void Dispatch(std::span<const InputEvent> events);
 // The object whose handlers a touch at this canvas point would reach, or none.
 Object* Receiver(Vec2 point);
 
