@@ -163,6 +163,13 @@ TEST(Templates, InheritOverrideForwardAndBindByName) {
     EXPECT_EQ(diarist.object().Children()[0]->Name(), "first");
 }
 
+TEST(Templates, BindAlsoUnderAParentThatEndsWithThisFrame) {
+    Stage stage;
+    Object& closing = stage.Spawn("{}");
+    closing.Destroy();
+    EXPECT_TRUE(stage.Spawn<Diarist>("{components: [Diarist], children: {caption: {extends: ui/label}}}", &closing).caption);
+}
+
 TEST(Templates, MistakesNameFileLineAndWhatWasExpected) {
     const std::pair<const char*, const char*> cases[] = {
         {"extends: nowhere", "bad.yaml:1: extends: expected the name of a template"},

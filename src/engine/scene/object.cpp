@@ -24,7 +24,7 @@ Object* Object::Find(std::string_view path) const {
     std::vector<const Object*> queue{this};
     for (std::size_t next = 0; next < queue.size(); ++next) {
         for (const auto& child : queue[next]->children) {
-            if (child->name == first && !child->destroyed) {
+            if (child->name == first && child->destroyed == destroyed) {
                 return slash == std::string_view::npos ? child.get() : child->Find(path.substr(slash + 1));
             }
             if (!child->children.empty()) queue.push_back(child.get());
