@@ -42,7 +42,8 @@ struct Worker::Thread {
     std::deque<Action> jobs;
     bool stopping = false;
     std::condition_variable wake;
-    std::thread runner{&Thread::Run, this};
+    // Started by the first job: the inert copies that check the templates have workers too.
+    std::thread runner;
 };
 
 Worker::Worker() : thread(std::make_unique<Thread>()) {}
@@ -53,11 +54,12 @@ Worker::~Worker() {
         thread->stopping = true;
     }
     thread->wake.notify_one();
-    thread->runner.join();
+    if (thread->runner.joinable()) thread->runner.join();
 }
 
 void Worker::Post(Action job) {
     const std::scoped_lock lock(mutex);
+    if (!thread->stopping && !thread->runner.joinable()) thread->runner = std::thread(&Thread::Run, thread.get());
     thread->jobs.push_back(std::move(job));
     ++unfinishedJobs;
     thread->wake.notify_one();
