@@ -1,7 +1,6 @@
 #include "engine/platform/prefs.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,51 +12,11 @@
 #include "engine/core/run_state.h"
 #include "engine/platform/prefs_file.h"
 #include "engine/platform/temp_folder.h"
+#include "soak/bad_disk.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// No file can grow while this lives.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit nothing{0, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, usualHandler);
-    }
-
-private:
-    rlimit usual{};
-    void (*usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
-
-// Nobody may write in the folder while this lives. Root may write anywhere, so it steps down meanwhile.
-class ReadOnly {
-public:
-    explicit ReadOnly(fs::path folder) : folder(std::move(folder)) {
-        Permit(0555);
-        if (getuid() == 0 && seteuid(NOBODY) != 0) ADD_FAILURE() << "cannot step down";
-    }
-    ~ReadOnly() {
-        if (seteuid(getuid()) != 0) ADD_FAILURE() << "cannot step back up";
-        Permit(0755);
-    }
-
-private:
-    static constexpr uid_t NOBODY = 65534;
-
-    void Permit(int mode) const {
-        fs::permissions(folder, fs::perms(mode));
-        for (const fs::path& file : fs::directory_iterator(folder)) fs::permissions(file, fs::perms(mode));
-    }
-
-    fs::path folder;
-};
 
 struct PrefsStore : testing::Test {
     PrefsStore() { Restart(); }

@@ -167,7 +167,8 @@ TEST(Templates, BindAlsoUnderAParentThatEndsWithThisFrame) {
     Stage stage;
     Object& closing = stage.Spawn("{}");
     closing.Destroy();
-    EXPECT_TRUE(stage.Spawn<Diarist>("{components: [Diarist], children: {caption: {extends: ui/label}}}", &closing).caption);
+    EXPECT_TRUE(
+        stage.Spawn<Diarist>("{components: [Diarist], children: {caption: {extends: ui/label}}}", &closing).caption);
 }
 
 TEST(Templates, MistakesNameFileLineAndWhatWasExpected) {

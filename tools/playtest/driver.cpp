@@ -38,7 +38,7 @@ void Driver::Start() {
         Calendar::Simulate(*clock);
         Random::Seed(options.seed);
         Screen::SetPixelSize(options.size);
-        App::LoadData(options.launch);
+        if (!std::exchange(options.isDataLoaded, false)) App::LoadData(options.launch);
         App::Start(options.launch, options.firstScene);
         Audio::Record(true);
         RunState<AnalyticsService>().Record(true);
@@ -57,7 +57,7 @@ void Driver::Stop() {
 }
 
 void Driver::Frame(std::vector<InputEvent> input) {
-    Worker::SettleAll();
+    if (options.waitsForThreads) Worker::SettleAll();
     Calendar::Advance(1.0 / options.fps);
     Engine::RunFrame(1 / static_cast<float>(options.fps), input);
 }

@@ -32,6 +32,10 @@ struct DriverOptions {
     std::string firstScene = App::FIRST_SCENE;
     // Runs on the first start only, with the data loaded and the save open, before the first frame.
     Action prepare;
+    // The caller has run App::LoadData for the first start.
+    bool isDataLoaded = false;
+    // Before each frame, so that a run does not depend on their speed.
+    bool waitsForThreads = true;
 };
 
 // The whole game without a window, on simulated time, played through the same input path as a finger.

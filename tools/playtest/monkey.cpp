@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/game_manager.h"
+#include "engine/core/log.h"
 #include "engine/scene/faults.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -100,7 +101,7 @@ void Monkey::Act() {
     }
 }
 
-// As after a slow frame: the game has had no update between the two.
+// As after a slow frame.
 void Monkey::TapTwiceInOneFrame(Vec2 first, Vec2 second) {
     using enum InputEvent::Kind;
     driver.Frame({{Press, first}, {Release, first}, {Press, second}, {Release, second}});
@@ -118,6 +119,7 @@ Vec2 Monkey::Aim(TapCounts& counts, float whim) {
     for (const auto& [rank, control] : ranked) {
         if (!IsReachable(*control)) continue;
         ++counts[control->object().Path()];
+        Log::Message("The monkey aims at {} in frame {}", control->object().Path(), Time::Frame());
         return PixelOf(*control);
     }
     return Anywhere();

@@ -18,6 +18,7 @@ struct Store {
     ~Store() { Commit(); }
 
     void Commit() {
+        if (watcher && !frame.empty()) watcher(values);
         if (writer && !frame.empty()) writer->Submit(std::move(frame));
         frame.clear();
     }
@@ -26,6 +27,7 @@ struct Store {
     PrefsFile::Values values;
     PrefsFile::Changes frame;
     std::unique_ptr<PrefsWriter> writer;
+    std::function<void(const Values&)> watcher;
 };
 
 }  // namespace
@@ -76,5 +78,13 @@ bool Flush() {
     store.Commit();
     return !store.writer || store.writer->Flush();
 }
+
+Watch::Watch(std::function<void(const Values&)> watcher) {
+    Store& store = RunState<Store>();
+    watcher(store.values);
+    store.watcher = std::move(watcher);
+}
+
+Watch::~Watch() { RunState<Store>().watcher = nullptr; }
 
 }  // namespace Prefs

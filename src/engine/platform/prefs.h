@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,5 +26,16 @@ void Delete(std::string_view key);
 void Commit();
 // Commits and waits for the disk; false when the write failed and is still to be retried.
 bool Flush();
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+// For tools: while it lives it is shown the store, at once and then before each changed frame goes to the writer.
+class Watch {
+public:
+    explicit Watch(std::function<void(const Values&)> watcher);
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+    ~Watch();
+};
 
 }  // namespace Prefs
