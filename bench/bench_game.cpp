@@ -18,6 +18,7 @@ BenchGame::BenchGame(const Action& changeSave)
 
 int BenchGame::Show() {
     Renderer& renderer = Draw().GetRenderer();
+    renderer.AllowDrafts();
     renderer.ReadPixels();
     renderer.Present();
     return renderer.DrawCalls();

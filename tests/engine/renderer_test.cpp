@@ -4,6 +4,7 @@
 
 #include "engine/core/run_state.h"
 #include "engine/platform/window.h"
+#include "engine/platform/worker.h"
 #include "engine/render/bitmap.h"
 
 namespace {
@@ -164,6 +165,18 @@ TEST_F(RendererTest, AnOverflowingAtlasStillDrawsAndThenStartsAfresh) {
     Draw(paint);
     EXPECT_EQ(Colors({{25, 25}, {60, 90}}), "BR");
     EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, ADraftStandsInForALargePictureUntilThatIsReady) {
+    renderer.AllowDrafts();
+    const auto blurredPixels = [&] {
+        Draw([&] { DrawSprite("corner", Rect::Around(WHOLE.Center(), {900, 900})); });
+        EXPECT_EQ(Colors({{40, 60}, {60, 60}, {60, 40}, {40, 40}}), "RWWW");
+        return Count('?');
+    };
+    const long atFirst = blurredPixels();
+    Worker::SettleAll();
+    EXPECT_LT(blurredPixels(), atFirst / 2);
 }
 
 TEST_F(RendererTest, ReportsAScreenshotThatCannotBeWritten) {

@@ -53,6 +53,8 @@ public:
         return slice;
     }
 
+    bool IsSoft() const { return Attribute("data-soft") == "true"; }
+
 private:
     std::string_view Attribute(std::string_view attribute) const {
         for (std::size_t at = text.find(attribute); at != std::string::npos; at = text.find(attribute, at + 1)) {
@@ -110,7 +112,8 @@ void Sprites::Load(const std::filesystem::path& artFolder) {
         if (file.extension() != ".svg") continue;
         const std::string name = file.lexically_relative(artFolder).replace_extension().generic_string();
         const RootTag root(file, fmt::format("art/{}.svg", name));
-        RunState<Library>().sprites.insert_or_assign(name, SpriteInfo{name, file, root.Size(), root.Slice()});
+        RunState<Library>().sprites.insert_or_assign(name,
+                                                     SpriteInfo{name, file, root.Size(), root.Slice(), root.IsSoft()});
     }
 }
 

@@ -17,6 +17,8 @@ struct SpriteInfo {
     Vec2 size{0};
     // The borders that keep their size when the picture is stretched, from the drawing's data-slice attribute.
     Insets slice;
+    // From data-soft="true": a glow or a shade, which gains nothing from more than one pixel to an art unit.
+    bool isSoft = false;
 };
 
 // A picture, or none. Cheap to copy, and valid until the run ends.
@@ -27,6 +29,7 @@ public:
 
     explicit operator bool() const { return info != nullptr; }
     const SpriteInfo* operator->() const { return info; }
+    const SpriteInfo& operator*() const { return *info; }
     bool operator==(const Sprite&) const = default;
 
 private:

@@ -97,6 +97,7 @@ Window::Window(const std::string& title) : signals(std::make_unique<QuitSignals>
     }
     Open(title, SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window.get(), MIN_SIZE.x, MIN_SIZE.y);
+    renderer->AllowDrafts();
 }
 
 Window::Window(Vec2 offscreenPixels) : video(std::make_unique<Video>("offscreen")) { Open("", offscreenPixels, 0); }

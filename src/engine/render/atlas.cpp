@@ -2,6 +2,8 @@
 
 #include <SDL_render.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 
 namespace {
@@ -22,6 +24,13 @@ Picture Upload(const Bitmap& padded, SDL_Texture* texture, Vec2 textureSize, glm
 
 }  // namespace
 
+void Atlas::Reset(int newPageSide) {
+    if (std::exchange(pageSide, newPageSide) != newPageSide) pages.clear();
+    usedPages = 0;
+    large.clear();
+    largeArea = 0;
+}
+
 Picture Atlas::Add(const Bitmap& image) {
     if (image.IsEmpty()) return {};
     // Filtering reads one pixel beyond a picture, which must not be its neighbour's.
@@ -37,13 +46,13 @@ Picture Atlas::AddLarge(const Bitmap& padded) {
 }
 
 Picture Atlas::AddToPage(const Bitmap& padded) {
-    std::optional<glm::ivec2> corner = pages.empty() ? std::nullopt : Reserve(padded.size);
+    std::optional<glm::ivec2> corner = usedPages == 0 ? std::nullopt : Reserve(padded.size);
     if (!corner) {
-        pages.push_back(MakeTexture(glm::ivec2(pageSide)));
+        if (++usedPages > std::ssize(pages)) pages.push_back(MakeTexture(glm::ivec2(pageSide)));
         shelves.clear();
         corner = Reserve(padded.size);
     }
-    return Upload(padded, pages.back().get(), Vec2(pageSide), *corner);
+    return Upload(padded, pages[usedPages - 1].get(), Vec2(pageSide), *corner);
 }
 
 std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {

@@ -21,12 +21,15 @@ struct Picture {
 // Packs images into shared pages, in rows of like height. A large image gets a texture of its own.
 class Atlas {
 public:
-    Atlas(SDL_Renderer* device, int pageSide) : device(device), pageSide(pageSide) {}
+    explicit Atlas(SDL_Renderer* device) : device(device) {}
 
-    // The picture lasts as long as the atlas. An empty image gives none.
+    // Comes before the first image. Pages of the same side are used again, since making one takes a frame's time.
+    void Reset(int newPageSide);
+    // The picture lasts until the next reset. An empty image gives none.
     Picture Add(const Bitmap& image);
 
-    int PageCount() const { return static_cast<int>(pages.size()); }
+    int PageSide() const { return pageSide; }
+    int PageCount() const { return usedPages; }
     // The memory taken by textures of their own, in whole pages.
     int LargePageCount() const { return static_cast<int>(largeArea / (pageSide * pageSide)); }
 
@@ -42,9 +45,10 @@ private:
     SdlPointer<SDL_Texture> MakeTexture(glm::ivec2 size) const;
 
     SDL_Renderer* device;
-    int pageSide;
+    int pageSide = 0;
     std::vector<SdlPointer<SDL_Texture>> pages;
-    // Of the last page.
+    int usedPages = 0;
+    // Of the last page in use.
     std::vector<Shelf> shelves;
     std::vector<SdlPointer<SDL_Texture>> large;
     long long largeArea = 0;

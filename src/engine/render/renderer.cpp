@@ -12,9 +12,12 @@
 // SDL tries the accelerated drivers first, and its software one last.
 Renderer::Renderer(SDL_Window* window) : device(SDL_CreateRenderer(window, -1, 0)), batch(std::make_unique<Batch>()) {
     if (!device) throw std::runtime_error(fmt::format("cannot draw into the window: {}", SDL_GetError()));
+    pictures = std::make_unique<PictureCache>(device.get());
 }
 
 Renderer::~Renderer() = default;
+
+void Renderer::AllowDrafts() { pictures->allowsDrafts = true; }
 
 Vec2 Renderer::PixelSize() const {
     glm::ivec2 size(0);
@@ -23,11 +26,8 @@ Vec2 Renderer::PixelSize() const {
 }
 
 void Renderer::BeginFrame(Color background) {
-    if (!pictures || pictures->IsFull() || frameSize != PixelSize()) {
-        frameSize = PixelSize();
-        pictures.reset();
-        pictures = std::make_unique<PictureCache>(device.get(), frameSize);
-    }
+    const Vec2 frameSize = PixelSize();
+    pictures->BeginFrame(frameSize);
     view = {};
     clips = {{{0, 0}, frameSize}};
     const SDL_Color color = ToSdlColor(background);
@@ -102,7 +102,7 @@ void Renderer::DrawText(const TextLayout& text, const TextStyle& style, const Af
 
 void Renderer::DrawLetter(const TextLayout::Piece& piece, float outline, const Affine& toPixels, Color color) {
     const Vec2 scale = toPixels.Scale();
-    const auto& [picture, bounds] = pictures->OfLetter(piece.letter, piece.size * std::max(scale.x, scale.y), outline);
+    const auto [picture, bounds] = pictures->OfLetter(piece.letter, piece.size * std::max(scale.x, scale.y), outline);
     const Rect rect{piece.position + bounds.min * piece.size, piece.position + bounds.max * piece.size};
     Add(picture.texture, Stretched(picture, rect), toPixels, color);
 }

@@ -20,6 +20,9 @@ public:
     ~Renderer() override;
 
     Vec2 PixelSize() const;
+    // From now on no frame waits for a large picture: it is a little blurred until it has been rasterised in the
+    // background. That suits a player, and not a screenshot.
+    void AllowDrafts();
 
     void BeginFrame(Color background);
     void EndFrame();
@@ -46,7 +49,6 @@ private:
     std::unique_ptr<Batch> batch;
     std::unique_ptr<PictureCache> pictures;
     Affine view;
-    Vec2 frameSize{0};
     // In pixels; the last one is in force.
     std::vector<Rect> clips;
     int drawCalls = 0;
