@@ -8,14 +8,24 @@
 
 class DailyRewardUIEffect : public UIConditionController {
     void OnCreate() override {
-        Observer::AddEvent(ObserverKey::ON_GET_DAILY_REWARD, this, &DailyRewardUIEffect::Check);
+        Observer::AddEvent(ObserverKey::ON_GET_DAILY_REWARD, this, &DailyRewardUIEffect::OnGetDailyReward);
     }
+    void OnDestroy() override {
+        Observer::RemoveActionEvent(ObserverKey::ON_GET_DAILY_REWARD, this, &DailyRewardUIEffect::OnGetDailyReward);
+    }
+    void OnGetDailyReward() { Check(); }
     void OnBeforeCheck() override { AddCondition(SessionPref::IsAvailableClaimDailyReward()); }
 };
 
 class QuestUIEffect : public UIConditionController {
-    void OnCreate() override { DailyQuestDataSO::OnDailyQuestUpdate.AddListener(this, &QuestUIEffect::Check); }
-    void OnBeforeCheck() override { AddCondition(SOContainer::GetSO<DailyQuestDataSO>()->IsAvailableClaimQuest()); }
+    void OnCreate() override {
+        dailyQuestDataSo = SOContainer::GetSO<DailyQuestDataSO>();
+        DailyQuestDataSO::OnDailyQuestUpdate.AddListener(this, &QuestUIEffect::Check);
+    }
+    void OnDestroy() override { DailyQuestDataSO::OnDailyQuestUpdate.RemoveListener(this, &QuestUIEffect::Check); }
+    void OnBeforeCheck() override { AddCondition(dailyQuestDataSo->IsAvailableClaimQuest()); }
+
+    Handle<DailyQuestDataSO> dailyQuestDataSo;
 };
 
 REGISTER_COMPONENT(DailyRewardUIEffect);

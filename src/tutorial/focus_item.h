@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 
 class SpotlightGuide;
+class TutorialStep;
 
 // The spotlight: covers the screen around one control until that control is clicked. It follows the control, and
 // closes if the control goes away, so that it can never leave the player with nothing to tap.
@@ -24,6 +25,9 @@ public:
     Object& FocusTrs() const { return *focusTrs; }
     // None while the spotlight is hidden.
     Object* Target() const { return object().IsActive() ? target.Get() : nullptr; }
+
+    // Room for a scripted tutorial to note its step. The spotlight itself never looks at it.
+    TutorialStep* _step = nullptr;
 
 private:
     void OnUpdate() override;

@@ -1,6 +1,7 @@
 #include "tutorial/tutorial_battle_ui.h"
 
 #include "engine/scene/authoring.h"
+#include "engine/ui/button.h"
 #include "framework/observer.h"
 #include "save/session_player.h"
 
@@ -11,7 +12,13 @@ void TutorialModel::Declare(Fields& fields) {
     fields.Required("step", step);
 }
 
-void TutorialBattleUI::Declare(Fields& fields) { fields.Required("tutorialModels", _tutorialModels); }
+void TutorialBattleUI::Declare(Fields& fields) {
+    fields.Required("tutorialModels", _tutorialModels);
+    fields.Optional("playBtn", playBtn);
+    fields.Optional("workShopBtn", workShopBtn);
+    fields.Optional("defendTabBtn", defendTabBtn);
+    fields.Optional("upgradeBlockDMGBtn", upgradeBlockDMGBtn);
+}
 
 void TutorialBattleUI::OnCreate() { Observer::AddEvent(ObserverKey::ON_NEXT_TUTORIAL, this, &TutorialBattleUI::Init); }
 

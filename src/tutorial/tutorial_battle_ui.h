@@ -4,6 +4,8 @@
 
 #include "engine/scene/component.h"
 
+class Button;
+
 // A step advances as its spotlight appears, so the hint for a spotlight carries the number of the step after it.
 struct TutorialModel {
     void Declare(Fields& fields);
@@ -16,6 +18,12 @@ struct TutorialModel {
 class TutorialBattleUI : public Component {
 public:
     void Declare(Fields& fields) override;
+
+    // A screen may name the controls that its hints speak of. Showing the hints does not need them.
+    Handle<Button> playBtn;
+    Handle<Button> workShopBtn;
+    Handle<Button> defendTabBtn;
+    Handle<Button> upgradeBlockDMGBtn;
 
 private:
     void OnCreate() override;

@@ -42,7 +42,7 @@ Purchase Weigh(int group, int tier, const SOWorkShop::WorkShopItem& item) {
     if (tier < SessionPref::GetCurrentWorkShopTier(group)) {
         return {group, item.Type, price, WorthOfLevels(item, 1) / price};
     }
-    const float opening = UnlockWorkshopTierButton::PRICES.at(tier - 1);
+    const float opening = UnlockWorkshopTierButton::prices.at(tier - 1);
     return {group, std::nullopt, opening, WorthOfLevels(item, LEVELS_IN_VIEW) / (opening / 2 + LEVELS_IN_VIEW * price)};
 }
 

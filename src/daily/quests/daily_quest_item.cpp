@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "daily/gem_payout.h"
 #include "daily/quests/daily_quest_data_so.h"
 #include "engine/scene/authoring.h"
 #include "engine/ui/button.h"
@@ -11,7 +10,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "framework/game_extensions.h"
+#include "framework/ui/effect_get_reward.h"
 #include "framework/ui/popup_manager.h"
+#include "framework/ui/ui_sounds.h"
+#include "home/shell/home_canvas_controller.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_utils.h"
 #include "tutorial/focus_button_controller.h"
@@ -86,7 +88,11 @@ void DailyQuestItem::ClaimAdsQuest(BaseDailyQuestSO& quest) {
     AnalyticsUtils::LogEventsAPI(EventKey::QUEST_CLAIM_BONUS_QUEST);
 }
 
-void DailyQuestItem::DoQuestClaimed(const BaseDailyQuestSO& quest) const { ShowGemPayout(quest.gemReward, pointGem); }
+void DailyQuestItem::DoQuestClaimed(const BaseDailyQuestSO& quest) const {
+    const Vec2 counter = HomeCanvasController::Instance->GetGemPoint();
+    EffectGetReward::ShowEffect(TagType::Gem, quest.gemReward, pointGem->WorldPosition(), counter);
+    UiSounds::Play(TagType::Upgrade);
+}
 
 void DailyQuestItem::OnClickDoing() const {
     PopupManager::HidePopup();

@@ -13,12 +13,6 @@
 
 REGISTER_COMPONENT(DailyQuestPopup);
 
-namespace {
-
-DailyQuestDataSO& Store() { return *SOContainer::GetSO<DailyQuestDataSO>(); }
-
-}  // namespace
-
 void DailyQuestPopup::Declare(Fields& fields) {
     PopupUI::Declare(fields);
     fields.Required("scroller", scroller);
@@ -29,7 +23,8 @@ void DailyQuestPopup::Declare(Fields& fields) {
 }
 
 void DailyQuestPopup::OnCreate() {
-    scroller->SetDataSource({GetNumberOfCells, GetCellViewSize, std::bind_front(&DailyQuestPopup::GetCellView, this)});
+    dailyQuest = SOContainer::GetSO<DailyQuestDataSO>();
+    scroller->SetDataSource({std::bind_front(&DailyQuestPopup::GetNumberOfCells, this), GetCellViewSize, std::bind_front(&DailyQuestPopup::GetCellView, this)});
 }
 
 void DailyQuestPopup::OnEnable() {
@@ -52,12 +47,12 @@ void DailyQuestPopup::OnDisable() {
 
 void DailyQuestPopup::ShowViews() {
     ShowNextDay();
-    Store().Sort();
+    dailyQuest->Sort();
     GameExtensions::WaitNewFrame(*this, Callback([this] { scroller->ReloadData(); }));
 }
 
 void DailyQuestPopup::OnUpdateQuest() {
-    Store().Sort();
+    dailyQuest->Sort();
     for (DailyQuestItem* cell : scroller->object().GetAllInChildren<DailyQuestItem>()) cell->RefreshCellView();
 }
 
@@ -79,7 +74,7 @@ Routine DailyQuestPopup::CountDown(std::int64_t seconds) {
 
 void DailyQuestPopup::ClosePopup() { PopupManager::HidePopup(); }
 
-int DailyQuestPopup::GetNumberOfCells() { return static_cast<int>(Store().DailyQuest().size()); }
+int DailyQuestPopup::GetNumberOfCells() const { return static_cast<int>(dailyQuest->DailyQuest().size()); }
 
 Object& DailyQuestPopup::GetCellView(int dataIndex) const {
     DailyQuestItem& cell = scroller->GetCellView(cellTemplate);

@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "framework/ui/popup_ui.h"
 
+class DailyQuestDataSO;
 class DailyQuestItem;
 class Label;
 class RecyclingList;
@@ -26,10 +27,11 @@ private:
     Routine CountDown(std::int64_t seconds);
     static void ClosePopup();
 
-    static int GetNumberOfCells();
+    int GetNumberOfCells() const;
     static float GetCellViewSize(int /*dataIndex*/) { return 198; }
     Object& GetCellView(int dataIndex) const;
 
+    Handle<DailyQuestDataSO> dailyQuest;
     Handle<RecyclingList> scroller;
     Template<DailyQuestItem> cellTemplate;
     Handle<Label> txtTimeReset;

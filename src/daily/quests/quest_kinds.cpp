@@ -6,52 +6,61 @@
 
 namespace {
 
-// Counts the dispatches of a signal: one each, or the amount that the signal carries.
-template <class... Amount>
+// A quest whose kind counts the dispatches of one signal.
+template <class Kind, class... Args>
 class SignalQuest : public BaseDailyQuestSO {
 public:
-    void RegisterEvent() override { signal.AddListener(this, &SignalQuest::OnSignal); }
-    void UnRegisterEvent() override { signal.RemoveListener(this, &SignalQuest::OnSignal); }
-    std::string QuestDescription() const override { return Describe(task); }
-    std::string DoneQuestDescription() const override { return fmt::format(fmt::runtime(done), valueToComplete); }
+    void RegisterEvent() override { signal.AddListener(static_cast<Kind*>(this), handler); }
+    void UnRegisterEvent() override { signal.RemoveListener(static_cast<Kind*>(this), handler); }
 
 protected:
-    SignalQuest(GameSignal<Amount...>& signal, std::string_view task, std::string_view done)
-        : signal(signal), task(task), done(done) {}
+    SignalQuest(GameSignal<Args...>& signal, void (Kind::*handler)(Args...)) : signal(signal), handler(handler) {}
 
 private:
-    void OnSignal(Amount... amount) { Count(amount...); }
-
-    GameSignal<Amount...>& signal;
-    std::string_view task;
-    std::string_view done;
+    GameSignal<Args...>& signal;
+    void (Kind::*handler)(Args...);
 };
 
-struct ClearMapQuestSO : SignalQuest<> {
-    ClearMapQuestSO() : SignalQuest(GameSignals::OnClearMap, "Clear Map", "[Done] Clear {} Map") {}
+struct ClearMapQuestSO : SignalQuest<ClearMapQuestSO> {
+    ClearMapQuestSO() : SignalQuest(GameSignals::OnClearMap, &ClearMapQuestSO::OnClearMap) {}
+    void OnClearMap() { Count(); }
+    std::string QuestDescription() const override { return Describe("Clear Map"); }
+    std::string DoneQuestDescription() const override { return fmt::format("[Done] Clear {} Map", valueToComplete); }
 };
 
-struct DestroyEnemiesQuestSO : SignalQuest<> {
-    DestroyEnemiesQuestSO()
-        : SignalQuest(GameSignals::OnDestroyEnemy, "Destroy Enemies", "[Done] Destroy {} Enemies") {}
+struct DestroyEnemiesQuestSO : SignalQuest<DestroyEnemiesQuestSO> {
+    DestroyEnemiesQuestSO() : SignalQuest(GameSignals::OnDestroyEnemy, &DestroyEnemiesQuestSO::OnDestroyEnemy) {}
+    void OnDestroyEnemy() { Count(); }
+    std::string QuestDescription() const override { return Describe("Destroy Enemies"); }
+    std::string DoneQuestDescription() const override { return fmt::format("[Done] Destroy {} Enemies", valueToComplete); }
 };
 
-struct GachaCardQuestSO : SignalQuest<int> {
-    GachaCardQuestSO() : SignalQuest(GameSignals::OnGachaCards, "Gacha Cards", "[Done] Draw {} Cards") {}
+struct GachaCardQuestSO : SignalQuest<GachaCardQuestSO, int> {
+    GachaCardQuestSO() : SignalQuest(GameSignals::OnGachaCards, &GachaCardQuestSO::OnGachaCards) {}
+    void OnGachaCards(int quantity) { Count(quantity); }
+    std::string QuestDescription() const override { return Describe("Gacha Cards"); }
+    std::string DoneQuestDescription() const override { return fmt::format("[Done] Draw {} Cards", valueToComplete); }
 };
 
-struct UpgradeInGameStatsQuestSO : SignalQuest<> {
-    UpgradeInGameStatsQuestSO()
-        : SignalQuest(GameSignals::OnUpgradeInGameStat, "Upgrade Stats", "[Done] Upgrade {} Times") {}
+struct UpgradeInGameStatsQuestSO : SignalQuest<UpgradeInGameStatsQuestSO> {
+    UpgradeInGameStatsQuestSO() : SignalQuest(GameSignals::OnUpgradeInGameStat, &UpgradeInGameStatsQuestSO::OnUpgradeInGameStats) {}
+    void OnUpgradeInGameStats() { Count(); }
+    std::string QuestDescription() const override { return Describe("Upgrade Stats"); }
+    std::string DoneQuestDescription() const override { return fmt::format("[Done] Upgrade {} Times", valueToComplete); }
 };
 
-struct UpgradeLabStatsQuestSO : SignalQuest<> {
-    UpgradeLabStatsQuestSO()
-        : SignalQuest(GameSignals::OnUpgradeLabStat, "Upgrade Lab Stats", "[Done] Upgrade Workshop {} Times") {}
+struct UpgradeLabStatsQuestSO : SignalQuest<UpgradeLabStatsQuestSO> {
+    UpgradeLabStatsQuestSO() : SignalQuest(GameSignals::OnUpgradeLabStat, &UpgradeLabStatsQuestSO::OnUpgradeLabStats) {}
+    void OnUpgradeLabStats() { Count(); }
+    std::string QuestDescription() const override { return Describe("Upgrade Lab Stats"); }
+    std::string DoneQuestDescription() const override { return fmt::format("[Done] Upgrade Workshop {} Times", valueToComplete); }
 };
 
-struct WatchAdsQuestSO : SignalQuest<> {
-    WatchAdsQuestSO() : SignalQuest(GameSignals::OnWatchAdsComplete, "Watch Ads", "[Done] Watch {} Ads") {}
+struct WatchAdsQuestSO : SignalQuest<WatchAdsQuestSO> {
+    WatchAdsQuestSO() : SignalQuest(GameSignals::OnWatchAdsComplete, &WatchAdsQuestSO::OnWatchAdsComplete) {}
+    void OnWatchAdsComplete() { Count(); }
+    std::string QuestDescription() const override { return Describe("Watch Ads"); }
+    std::string DoneQuestDescription() const override { return fmt::format("[Done] Watch {} Ads", valueToComplete); }
 };
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
-#include "daily/gem_payout.h"
 #include "engine/scene/authoring.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "framework/ui/effect_get_reward.h"
+#include "framework/ui/ui_sounds.h"
 #include "home/cards/game_util_cards.h"
+#include "home/shell/home_canvas_controller.h"
 #include "save/session_player.h"
 
 namespace {
@@ -56,9 +58,14 @@ void DailyItem::OnClick() {
         if (reward.RewardType == ShopItem::CARD) GameUtil::DrawCard(reward.Quantity);
         if (reward.RewardType == ShopItem::GEM) {
             SessionPref::AddGem(reward.Quantity);
-            ShowGemPayout(reward.Quantity, this);
+            ShowEffect(TagType::Gem, reward.Quantity, HomeCanvasController::Instance->GetGemPoint());
         }
     }
+    UiSounds::Play(TagType::Upgrade);
     ActiveClaimed();
     AfterClaim();
+}
+
+void DailyItem::ShowEffect(TagType type, int quantity, Vec2 posTarget) const {
+    EffectGetReward::ShowEffect(type, quantity, object().WorldPosition(), posTarget);
 }

@@ -34,6 +34,7 @@ protected:
 private:
     void OnCreate() override;
     void OnClick();
+    void ShowEffect(TagType type, int quantity, Vec2 posTarget) const;
     void ShowLook(const Handle<Object>& look) const;
 
     Handle<Button> button;

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "config/vip_data_so.h"
 #include "engine/scene/authoring.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -12,21 +11,15 @@
 REGISTER_COMPONENT(VipBoxView);
 REGISTER_COMPONENT(VipInfoPopup);
 
-namespace {
-
-VipDataSO& VipData() { return *SOContainer::GetSO<VipDataSO>(); }
-
-}  // namespace
-
 void VipLabels::Declare(Fields& fields) {
     fields.Required("vipLevelTxt", vipLevelTxt);
     fields.Required("vipStatusTxt", vipStatusTxt);
 }
 
-void VipLabels::Draw() const {
-    vipLevelTxt->SetText(fmt::format("VIP {}", VipData().PlayerVipInfo().level));
+void VipLabels::Draw(VipDataSO& vipData) const {
+    vipLevelTxt->SetText(fmt::format("VIP {}", vipData.PlayerVipInfo().level));
     for (std::size_t i = 0; i < vipStatusTxt.size(); ++i) {
-        vipStatusTxt[i]->SetText(VipData().vipStatus.at(i).OwnedDescription());
+        vipStatusTxt[i]->SetText(vipData.vipStatus.at(i).OwnedDescription());
     }
 }
 
@@ -35,8 +28,10 @@ void VipBoxView::Declare(Fields& fields) {
     fields.Required("vipInfoBtn", vipInfoBtn);
 }
 
+void VipBoxView::OnCreate() { vipData = SOContainer::GetSO<VipDataSO>(); }
+
 void VipBoxView::OnEnable() {
-    VipData().onVipDataUpdate.AddListener(this, &VipBoxView::Draw);
+    vipData->onVipDataUpdate.AddListener(this, &VipBoxView::Draw);
     Draw();
 }
 
@@ -44,7 +39,7 @@ void VipBoxView::OnStart() {
     vipInfoBtn->OnClick([] { PopupManager::ShowPopup<VipInfoPopup>(); });
 }
 
-void VipBoxView::OnDisable() { VipData().onVipDataUpdate.RemoveListener(this, &VipBoxView::Draw); }
+void VipBoxView::OnDisable() { vipData->onVipDataUpdate.RemoveListener(this, &VipBoxView::Draw); }
 
 void VipInfoPopup::Declare(Fields& fields) {
     PopupUI::Declare(fields);
@@ -55,8 +50,10 @@ void VipInfoPopup::Declare(Fields& fields) {
     fields.Required("bgCloseBtn", bgCloseBtn);
 }
 
+void VipInfoPopup::OnCreate() { vipData = SOContainer::GetSO<VipDataSO>(); }
+
 void VipInfoPopup::OnEnable() {
-    VipData().onVipDataUpdate.AddListener(this, &VipInfoPopup::Draw);
+    vipData->onVipDataUpdate.AddListener(this, &VipInfoPopup::Draw);
     Draw();
 }
 
@@ -66,10 +63,10 @@ void VipInfoPopup::OnStart() {
     CloseOnClick(bgCloseBtn);
 }
 
-void VipInfoPopup::OnDisable() { VipData().onVipDataUpdate.RemoveListener(this, &VipInfoPopup::Draw); }
+void VipInfoPopup::OnDisable() { vipData->onVipDataUpdate.RemoveListener(this, &VipInfoPopup::Draw); }
 
 void VipInfoPopup::Draw() {
-    labels.Draw();
-    adsProcessTxt->SetText(VipData().AdsProcessStatus());
-    fillProgressIm->fillAmount = std::min(VipData().AdsFillProcessStatus(), 1.0f);
+    labels.Draw(*vipData);
+    adsProcessTxt->SetText(vipData->AdsProcessStatus());
+    fillProgressIm->fillAmount = std::min(vipData->AdsFillProcessStatus(), 1.0f);
 }

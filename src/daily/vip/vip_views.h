@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "config/vip_data_so.h"
 #include "framework/ui/popup_ui.h"
 
 class Image;
@@ -10,7 +11,7 @@ class Label;
 // The level and the bonus lines, which both views show.
 struct VipLabels {
     void Declare(Fields& fields);
-    void Draw() const;
+    void Draw(VipDataSO& vipData) const;
 
     Handle<Label> vipLevelTxt;
     std::vector<Handle<Label>> vipStatusTxt;
@@ -22,11 +23,13 @@ public:
     void Declare(Fields& fields) override;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
-    void Draw() { labels.Draw(); }
+    void Draw() { labels.Draw(*vipData); }
 
+    VipDataSO* vipData = nullptr;
     VipLabels labels;
     Handle<Button> vipInfoBtn;
 };
@@ -36,11 +39,13 @@ public:
     void Declare(Fields& fields) override;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
     void Draw();
 
+    VipDataSO* vipData = nullptr;
     VipLabels labels;
     Handle<Label> adsProcessTxt;
     Handle<Image> fillProgressIm;

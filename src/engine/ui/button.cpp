@@ -19,6 +19,12 @@ void Button::SetInteractable(bool value) {
     shown = value ? enabledSprite : disabledSprite;
 }
 
+void Button::SetSprites(Sprite whenInteractable, Sprite otherwise) {
+    enabledSprite = whenInteractable;
+    disabledSprite = otherwise;
+    object().Get<Image>()->sprite = IsInteractable() ? enabledSprite : disabledSprite;
+}
+
 void Button::OnPointerClick() {
     if (!IsInteractable()) return;
     // A listener may replace the listeners.

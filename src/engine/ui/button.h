@@ -9,6 +9,8 @@ class Button : public Control {
 public:
     void Declare(Fields& fields) override;
     void SetInteractable(bool value) override;
+    // For the Image on the same object.
+    void SetSprites(Sprite whenInteractable, Sprite otherwise);
 
     // Listeners run in the order they were added.
     void OnClick(Action listener) { listeners.push_back(std::move(listener)); }

@@ -7,6 +7,7 @@
 #include "config/so_container.h"
 #include "config/so_stage_data.h"
 #include "daily/blessings/blessing_popup.h"
+#include "daily/quests/daily_quest_data_so.h"
 #include "daily/quests/daily_quest_popup.h"
 #include "daily/rewards/daily_reward_popup.h"
 #include "engine/scene/authoring.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/constants.h"
+#include "framework/observer.h"
 #include "framework/ui/popup_manager.h"
 #include "home/settings/setting_popup.h"
 #include "home/shell/main_menu_ui.h"
@@ -31,14 +33,6 @@ namespace {
 int HighestLevelShown(int chapter) {
     constexpr int LAST_LEVEL = 30;
     return std::clamp(SessionPref::GetHighestLevelChapter(chapter), 0, LAST_LEVEL - 1) + 1;
-}
-
-template <class Popup>
-Action OpenerOf(const char* event) {
-    return [event] {
-        PopupManager::ShowPopup<Popup>();
-        AnalyticsUtils::LogEventsAPI(event);
-    };
 }
 
 }  // namespace
@@ -61,11 +55,11 @@ void BattleMenuUI::Declare(Fields& fields) {
 
 void BattleMenuUI::OnCreate() {
     playButton->OnClick(OnClickPlay);
-    dailyQuestBtn->OnClick(OpenerOf<DailyQuestPopup>(EventKey::HOME_QUEST_BUTTON_CLICK));
-    dailyRewardBtn->OnClick(OpenerOf<DailyRewardPopup>(EventKey::HOME_DAILY_REWARD_BUTTON_CLICK));
-    blessingBtn->OnClick(OpenerOf<BlessingPopup>(EventKey::HOME_BLESSING_CLICK));
-    settingBtn->OnClick([] { PopupManager::ShowPopup<SettingPopup>(); });
-    rankingBtn->OnClick(OpenRanking);
+    dailyQuestBtn->OnClick(OpenDailyQuestPopup);
+    dailyRewardBtn->OnClick(OpenDailyRewardPopup);
+    blessingBtn->OnClick(OnClickBlessing);
+    settingBtn->OnClick(OnClickSetting);
+    rankingBtn->OnClick(OnClickRanking);
     preChapterBtn->OnClick(Callback([this] { OnClickChangeChapter(-1); }));
     nextChapterBtn->OnClick(Callback([this] { OnClickChangeChapter(1); }));
 }
@@ -76,6 +70,16 @@ void BattleMenuUI::OnEnable() {
     if (SessionPref::GetCurrentTutorialStep() != TutorialConstance::Step::STEP_FIRST_CLICK_PLAY) return;
     focusItem->ShowView(playButton);
     SessionPref::NextTutorialStep();
+}
+
+void BattleMenuUI::OnStart() {
+    DailyQuestDataSO::OnDailyQuestUpdate.AddListener(this, &BattleMenuUI::OnDailyQuestUpdate);
+    Observer::AddEvent(ObserverKey::ON_GET_DAILY_REWARD, this, &BattleMenuUI::OnClaimDailyReward);
+}
+
+void BattleMenuUI::OnDestroy() {
+    DailyQuestDataSO::OnDailyQuestUpdate.RemoveListener(this, &BattleMenuUI::OnDailyQuestUpdate);
+    Observer::RemoveActionEvent(ObserverKey::ON_GET_DAILY_REWARD, this, &BattleMenuUI::OnClaimDailyReward);
 }
 
 void BattleMenuUI::InitUI() {
@@ -105,3 +109,22 @@ void BattleMenuUI::OnClickPlay() {
     MainMenuUI::EnterBattle();
     AnalyticsUtils::LogEventsAPI(EventKey::PLAY_BUTTON_CLICK, {{"map", SessionPref::GetCurrentChapter()}});
 }
+
+void BattleMenuUI::OpenDailyQuestPopup() {
+    PopupManager::ShowPopup<DailyQuestPopup>();
+    AnalyticsUtils::LogEventsAPI(EventKey::HOME_QUEST_BUTTON_CLICK);
+}
+
+void BattleMenuUI::OpenDailyRewardPopup() {
+    PopupManager::ShowPopup<DailyRewardPopup>();
+    AnalyticsUtils::LogEventsAPI(EventKey::HOME_DAILY_REWARD_BUTTON_CLICK);
+}
+
+void BattleMenuUI::OnClickBlessing() {
+    PopupManager::ShowPopup<BlessingPopup>();
+    AnalyticsUtils::LogEventsAPI(EventKey::HOME_BLESSING_CLICK);
+}
+
+void BattleMenuUI::OnClickSetting() { PopupManager::ShowPopup<SettingPopup>(); }
+
+void BattleMenuUI::OnClickRanking() { OpenRanking(); }

@@ -15,11 +15,21 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnStart() override;
+    void OnDestroy() override;
     void OnActive() override {}
+    // The tab has nothing to redraw for either: the badges on its buttons listen for themselves.
+    void OnDailyQuestUpdate() {}
+    void OnClaimDailyReward() {}
 
     void InitUI();
     void OnClickChangeChapter(int step);
     static void OnClickPlay();
+    static void OpenDailyQuestPopup();
+    static void OpenDailyRewardPopup();
+    static void OnClickBlessing();
+    static void OnClickSetting();
+    static void OnClickRanking();
 
     Handle<Label> chapterTitle;
     Handle<Label> highestLevelTxt;

@@ -5,6 +5,9 @@
 class BlessingButtonUI : public Component {
 public:
     void Declare(Fields& fields) override {
+        fields.Required("cashObtained", cashObtained);
+        fields.Required("blockDMG", blockDMG);
+        fields.Required("crownObstained", crownObstained);
         fields.Required("cashOn", cashOn);
         fields.Required("cashOff", cashOff);
         fields.Required("blockDMGOn", blockDMGOn);
@@ -14,13 +17,13 @@ public:
     }
 
 private:
-    void OnStart() override { StartRoutine(Loop()); }
+    void OnStart() override { loop = StartRoutine(Loop()); }
 
     Routine Loop() {
         while (true) {
-            Show(BlessingType::CashObtain, *cashOn, *cashOff);
-            Show(BlessingType::BlockDamage, *blockDMGOn, *blockDMGOff);
-            Show(BlessingType::CrownObtain, *crownOn, *crownOff);
+            Show(cashObtained, *cashOn, *cashOff);
+            Show(blockDMG, *blockDMGOn, *blockDMGOff);
+            Show(crownObstained, *crownOn, *crownOff);
             co_await WaitRealSeconds(1);
         }
     }
@@ -32,12 +35,16 @@ private:
         off.SetActive(!isRunning);
     }
 
+    BlessingType cashObtained{};
+    BlessingType blockDMG{};
+    BlessingType crownObstained{};
     Handle<Object> cashOn;
     Handle<Object> cashOff;
     Handle<Object> blockDMGOn;
     Handle<Object> blockDMGOff;
     Handle<Object> crownOn;
     Handle<Object> crownOff;
+    RoutineHandle loop;
 };
 
 REGISTER_COMPONENT(BlessingButtonUI);

@@ -16,11 +16,11 @@ void CardActive::Init(CardType type) {
     cardType = type;
     object().SetName(std::string(EnumName(type)));
     button->OnClick([type] { SessionPref::RemoveCardActive(type); });
-    UpdateUI();
+    ReInit();
 }
 
-void CardActive::OnCreate() { Observer::AddEvent(ObserverKey::ON_DRAW_NEW_CARD, this, &CardActive::UpdateUI); }
+void CardActive::OnCreate() { Observer::AddEvent(ObserverKey::ON_DRAW_NEW_CARD, this, &CardActive::ReInit); }
 
 void CardActive::OnDestroy() {
-    Observer::RemoveActionEvent(ObserverKey::ON_DRAW_NEW_CARD, this, &CardActive::UpdateUI);
+    Observer::RemoveActionEvent(ObserverKey::ON_DRAW_NEW_CARD, this, &CardActive::ReInit);
 }

@@ -16,7 +16,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    void UpdateUI() { face->Show(cardType); }
+    void ReInit() { face->Show(cardType); }
 
     Handle<Button> button;
 };

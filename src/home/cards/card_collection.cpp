@@ -26,6 +26,7 @@ void CardCollection::Declare(Fields& fields) {
 void CardCollection::Init(CardType type, CardMenuUI& menu) {
     cardType = type;
     cardMenu = menu;
+    isActive = SessionPref::IsActiveCard(type);
     object().SetName(std::string(EnumName(type)));
     button->OnClick(this, &CardCollection::OnClick);
     UpdateUI();
@@ -44,12 +45,12 @@ void CardCollection::UpdateUI() const {
     unlockUI->Show(cardType);
     quantityTxt->SetText(fmt::format("{}/{}", owned, isLastLevel ? "???" : std::to_string(needed)));
     quantityBar->SetShare(isLastLevel ? 1 : static_cast<float>(owned) / static_cast<float>(needed));
-    SetActive(activeUI, SessionPref::IsActiveCard(cardType));
+    SetActive(activeUI, isActive);
 }
 
 // Either change has the screen build its grid anew, so this entry need not redraw itself.
 void CardCollection::OnClick() const {
-    if (SessionPref::IsActiveCard(cardType)) return SessionPref::RemoveCardActive(cardType);
+    if (isActive) return SessionPref::RemoveCardActive(cardType);
     if (!SessionPref::IsUnlockCard(cardType) || !SessionPref::AddCardActive(cardType)) return;
     cardMenu->AddCardActive(cardType);
     FocusButtonController::Instance->DisableFocusView();

@@ -24,5 +24,6 @@ private:
     Handle<Button> button;
 
     CardType cardType{};
+    bool isActive = false;
     Handle<CardMenuUI> cardMenu;
 };

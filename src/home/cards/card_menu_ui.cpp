@@ -74,9 +74,15 @@ void CardMenuUI::Declare(Fields& fields) {
     fields.Required("draw10NewCardBtn", draw10NewCardBtn);
     fields.Required("infoBtn", infoBtn);
     fields.Required("adsIconDrawFree", adsIconDrawFree);
+    fields.Required("greenSprite", greenSprite);
+    fields.Required("blueSprite", blueSprite);
+    fields.Required("offBtn", offBtn);
 }
 
 void CardMenuUI::OnCreate() {
+    drawNewCardFreeBtn->SetSprites(blueSprite, offBtn);
+    drawNewCardBtn->SetSprites(greenSprite, offBtn);
+    draw10NewCardBtn->SetSprites(greenSprite, offBtn);
     drawNewCardFreeBtn->OnClick(Callback([this] { OnClickDrawCardFree(1); }));
     drawNewCardBtn->OnClick(Callback([this] { OnClickDrawCard(PRICE_OF_ONE, 1); }));
     draw10NewCardBtn->OnClick(Callback([this] { OnClickDrawCard(PRICE_OF_TEN, 10); }));
@@ -85,9 +91,9 @@ void CardMenuUI::OnCreate() {
 }
 
 void CardMenuUI::OnEnable() {
-    Observer::AddEvent(ObserverKey::ON_DRAW_NEW_CARD, this, &CardMenuUI::SpawnCardCollection);
+    Observer::AddEvent(ObserverKey::ON_DRAW_NEW_CARD, this, &CardMenuUI::OnAddCardCollection);
     Observer::AddEvent(ObserverKey::ON_REMOVE_CARD_ACTIVE, this, &CardMenuUI::OnRemoveCardActive);
-    Observer::AddEvent(ObserverKey::ON_BUY_NEW_SLOT, this, &CardMenuUI::UpdateActiveQuantity);
+    Observer::AddEvent(ObserverKey::ON_BUY_NEW_SLOT, this, &CardMenuUI::UpdateSlotActiveUI);
     SpawnCardCollection();
     UpdateButtons();
     GameExtensions::WaitNewFrame(*this, Callback(&CardMenuUI::HintDraw));
@@ -96,8 +102,7 @@ void CardMenuUI::OnEnable() {
 }
 
 void CardMenuUI::OnStart() {
-    UpdateActiveQuantity();
-    const std::vector<CardType> cardActives = SessionPref::GetCardsActive();
+    UpdateSlotActiveUI();
     for (int slot = 0; slot < SessionPref::GetCardSlotUnlock(); ++slot) {
         if (slot < std::ssize(cardActives)) {
             SpawnCardActive(cardActives[slot]);
@@ -108,9 +113,9 @@ void CardMenuUI::OnStart() {
 }
 
 void CardMenuUI::OnDisable() {
-    Observer::RemoveActionEvent(ObserverKey::ON_DRAW_NEW_CARD, this, &CardMenuUI::SpawnCardCollection);
+    Observer::RemoveActionEvent(ObserverKey::ON_DRAW_NEW_CARD, this, &CardMenuUI::OnAddCardCollection);
     Observer::RemoveActionEvent(ObserverKey::ON_REMOVE_CARD_ACTIVE, this, &CardMenuUI::OnRemoveCardActive);
-    Observer::RemoveActionEvent(ObserverKey::ON_BUY_NEW_SLOT, this, &CardMenuUI::UpdateActiveQuantity);
+    Observer::RemoveActionEvent(ObserverKey::ON_BUY_NEW_SLOT, this, &CardMenuUI::UpdateSlotActiveUI);
 }
 
 void CardMenuUI::OnClickDrawCard(int price, int quantity) {
@@ -180,18 +185,18 @@ void CardMenuUI::UpdateFreeDraw() const {
 }
 
 void CardMenuUI::AddCardActive(CardType type) {
-    UpdateActiveQuantity();
+    UpdateSlotActiveUI();
     if (!cardBlankObj.empty()) {
         cardBlankObj.front()->Destroy();
         cardBlankObj.pop_front();
     }
     PopIn(SpawnCardActive(type).face, SLOT_POP_SECONDS);
     SpawnCardCollection();
-    if (SessionPref::GetCardsActive().size() > CARDS_BEFORE_RATING) GameUtil::ShowRate();
+    if (cardActives.size() > CARDS_BEFORE_RATING) GameUtil::ShowRate();
 }
 
 void CardMenuUI::OnRemoveCardActive(CardType type) {
-    UpdateActiveQuantity();
+    UpdateSlotActiveUI();
     const auto entry = std::ranges::find(cardActivesUI, type, [](const auto& card) { return card->cardType; });
     if (entry != cardActivesUI.end()) {
         (*entry)->object().Destroy();
@@ -201,9 +206,9 @@ void CardMenuUI::OnRemoveCardActive(CardType type) {
     SpawnCardCollection();
 }
 
-void CardMenuUI::UpdateActiveQuantity() {
-    activeQuantityTxt->SetText(
-        fmt::format("ACTIVE\n{}/{}", SessionPref::GetCardsActive().size(), SessionPref::GetCardSlotUnlock()));
+void CardMenuUI::UpdateSlotActiveUI() {
+    cardActives = SessionPref::GetCardsActive();
+    activeQuantityTxt->SetText(fmt::format("ACTIVE\n{}/{}", cardActives.size(), SessionPref::GetCardSlotUnlock()));
 }
 
 CardActive& CardMenuUI::SpawnCardActive(CardType type) {

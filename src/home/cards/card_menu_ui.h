@@ -32,7 +32,9 @@ private:
     void UpdateButtons() const;
     void UpdateFreeDraw() const;
 
-    void UpdateActiveQuantity();
+    // Reads the equipped cards anew.
+    void UpdateSlotActiveUI();
+    void OnAddCardCollection() { SpawnCardCollection(); }
     void OnRemoveCardActive(CardType type);
     CardActive& SpawnCardActive(CardType type);
     Object& SpawnBlank();
@@ -58,7 +60,12 @@ private:
     Handle<Button> draw10NewCardBtn;
     Handle<Button> infoBtn;
     Handle<Object> adsIconDrawFree;
+    // The looks of the draw buttons: for gems, for free, and not to be had.
+    Sprite greenSprite;
+    Sprite blueSprite;
+    Sprite offBtn;
 
+    std::vector<CardType> cardActives;
     std::vector<Handle<CardActive>> cardActivesUI;
     // Oldest first.
     std::deque<Handle<Object>> cardBlankObj;

@@ -3,6 +3,7 @@
 #include "battle/sound_manager.h"
 #include "engine/scene/authoring.h"
 #include "engine/scene/time.h"
+#include "engine/ui/camera.h"
 #include "engine/ui/label.h"
 #include "framework/constants.h"
 #include "framework/convert_util.h"
@@ -22,9 +23,15 @@ void HomeCanvasController::Declare(Fields& fields) {
     fields.Required("menus", menus);
     fields.Required("workShopBtn", workShopBtn);
     fields.Required("battleBtn", battleBtn);
+    fields.Required("playBtn", playBtn);
     fields.Required("focusItem", focusItem);
     fields.Required("gemPoint", gemPoint);
     fields.Required("crownPoint", crownPoint);
+    fields.Optional("camera", camera);
+}
+
+Vec2 HomeCanvasController::GetCrownScreenPoint() const {
+    return camera ? camera->WorldToScreen(GetCrownPoint()) : GetCrownPoint();
 }
 
 void HomeCanvasController::ShowUI(int index) {
@@ -62,7 +69,7 @@ void HomeCanvasController::Cheat() {
 
 void HomeCanvasController::OnCreate() {
     Instance = this;
-    Observer::AddEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &HomeCanvasController::SetCurrencyText);
+    Observer::AddEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &HomeCanvasController::OnChangeCurrency);
     for (const UIMenu& menu : menus) menu.Init(OpenerOf(menu));
     Time::SetScale(1);
 }
@@ -83,10 +90,10 @@ void HomeCanvasController::OnStart() {
 }
 
 void HomeCanvasController::OnDestroy() {
-    Observer::RemoveActionEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &HomeCanvasController::SetCurrencyText);
+    Observer::RemoveActionEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &HomeCanvasController::OnChangeCurrency);
 }
 
-void HomeCanvasController::SetCurrencyText() {
+void HomeCanvasController::SetCurrencyText() const {
     const std::string icon = "<size=80%><sprite index=0/></size>";
     gemTxt->SetText(icon + " " + ConvertUtil::MoneyToString(SessionPref::GetGem()));
     crownTxt->SetText(ConvertUtil::MoneyToString(SessionPref::GetCrown()) + " " + icon);

@@ -7,6 +7,7 @@
 #include "home/shell/ui_menu.h"
 #include "tutorial/destination_point.h"
 
+class Camera;
 class FocusItem;
 class Label;
 
@@ -17,10 +18,10 @@ public:
 
     void Declare(Fields& fields) override;
 
-    // All canvases share one space, so these are screen points too.
+    // All canvases share one space, so without a camera these are screen points too.
     Vec2 GetGemPoint() const { return gemPoint->WorldPosition(); }
     Vec2 GetCrownPoint() const { return crownPoint->WorldPosition(); }
-    Vec2 GetCrownScreenPoint() const { return GetCrownPoint(); }
+    Vec2 GetCrownScreenPoint() const;
 
     // As a click on that tab does: shop 0, cards 1, battle 2, workshop 3, dungeons 4.
     void ShowUI(int index);
@@ -39,7 +40,8 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnDestroy() override;
-    void SetCurrencyText();
+    void OnChangeCurrency() { SetCurrencyText(); }
+    void SetCurrencyText() const;
     Action OpenerOf(const UIMenu& menu);
 
     Handle<Label> gemTxt;
@@ -48,7 +50,9 @@ private:
     std::vector<UIMenu> menus;
     Handle<Button> workShopBtn;
     Handle<Button> battleBtn;
+    Handle<Button> playBtn;
     Handle<FocusItem> focusItem;
     Handle<Object> gemPoint;
     Handle<Object> crownPoint;
+    Handle<Camera> camera;
 };

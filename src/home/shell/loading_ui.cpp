@@ -19,6 +19,9 @@ private:
 
     Handle<Image> slider;
     float currentTime = 0;
+    float maxHeight = UIConstance::Loading::MAX_HEIGHT;
+    float maxTimeWave = UIConstance::Loading::MAX_TIME_WAVE;
+    float maxTime = UIConstance::Loading::MAX_TIME;
     SceneLoad homeAsync;
 };
 
@@ -33,10 +36,9 @@ void LoadingUI::OnStart() {
 }
 
 Routine LoadingUI::FillBar() {
-    using namespace UIConstance::Loading;
     AnalyticsUtils::LogEventsAPI(EventKey::START_LOADING);
-    while ((currentTime += Time::Delta()) <= MAX_TIME) {
-        slider->fillAmount = CalUtil::CalWaveSineUp(MAX_HEIGHT, MAX_TIME_WAVE, currentTime);
+    while ((currentTime += Time::Delta()) <= maxTime) {
+        slider->fillAmount = CalUtil::CalWaveSineUp(maxHeight, maxTimeWave, currentTime);
         co_await NextFrame();
     }
     slider->fillAmount = 1;

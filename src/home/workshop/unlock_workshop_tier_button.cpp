@@ -13,31 +13,25 @@
 
 REGISTER_COMPONENT(UnlockWorkshopTierButton);
 
-namespace {
-
-constexpr std::array<std::string_view, 3> TYPE_NAMES{"Attack", "Defend", "Interest"};
-
-}  // namespace
-
 void UnlockWorkshopTierButton::Declare(Fields& fields) {
     fields.Required("titleTxt", titleTxt);
     fields.Required("button", button);
 }
 
 void UnlockWorkshopTierButton::Init(int currentType, int currentTier) {
-    currentName = TYPE_NAMES.at(currentType);
-    currentPrice = PRICES.at(currentTier - 1);
+    currentName = typeNames.at(currentType);
+    currentPrice = prices.at(currentTier - 1);
     object().SetName("unlockTierBtn");
     UpdateUI();
     button->OnClick(Callback([this, currentType] { OnClick(currentType); }));
 }
 
 void UnlockWorkshopTierButton::OnCreate() {
-    Observer::AddEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &UnlockWorkshopTierButton::UpdateUI);
+    Observer::AddEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &UnlockWorkshopTierButton::OnChangeCurrency);
 }
 
 void UnlockWorkshopTierButton::OnDestroy() {
-    Observer::RemoveActionEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &UnlockWorkshopTierButton::UpdateUI);
+    Observer::RemoveActionEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &UnlockWorkshopTierButton::OnChangeCurrency);
 }
 
 void UnlockWorkshopTierButton::UpdateUI() {

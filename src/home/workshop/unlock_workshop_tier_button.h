@@ -11,8 +11,9 @@ class Label;
 // Sells the next tier of one type of upgrades.
 class UnlockWorkshopTierButton : public Component {
 public:
+    static constexpr std::array<std::string_view, 3> typeNames{"Attack", "Defend", "Interest"};
     // Of the second tier and the third.
-    static constexpr std::array<float, 2> PRICES{1500, 15000};
+    static constexpr std::array<float, 2> prices{1500, 15000};
 
     void Declare(Fields& fields) override;
     // `currentTier` is the number of open tiers.
@@ -21,6 +22,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnChangeCurrency() { UpdateUI(); }
     void UpdateUI();
     void OnClick(int type) const;
 

@@ -45,7 +45,7 @@ void WorkShopMenuUI::OnClickTypeButton(int type) {
 
 void WorkShopMenuUI::OnCreate() {
     for (int i = 0; i < std::ssize(typeBtns); ++i) typeBtns[i]->OnClick(Callback([this, i] { OnClickTypeButton(i); }));
-    Observer::AddEvent(ObserverKey::ON_UNLOCK_WORKSHOP_TIER, this, &WorkShopMenuUI::InitUI);
+    Observer::AddEvent(ObserverKey::ON_UNLOCK_WORKSHOP_TIER, this, &WorkShopMenuUI::OnUnlockTier);
 }
 
 void WorkShopMenuUI::OnEnable() {
@@ -58,7 +58,7 @@ void WorkShopMenuUI::OnEnable() {
 }
 
 void WorkShopMenuUI::OnDestroy() {
-    Observer::RemoveActionEvent(ObserverKey::ON_UNLOCK_WORKSHOP_TIER, this, &WorkShopMenuUI::InitUI);
+    Observer::RemoveActionEvent(ObserverKey::ON_UNLOCK_WORKSHOP_TIER, this, &WorkShopMenuUI::OnUnlockTier);
 }
 
 void WorkShopMenuUI::InitUI() {

@@ -19,6 +19,7 @@ private:
     void OnEnable() override;
     void OnDestroy() override;
     void OnActive() override {}
+    void OnUnlockTier() { InitUI(); }
     void InitUI();
     void AddRows(std::span<const SOWorkShop::WorkShopItem> items) const;
 

@@ -60,7 +60,7 @@ void WorkshopItemUI::Init(const SOWorkShop::WorkShopItem& item) {
 }
 
 void WorkshopItemUI::OnCreate() {
-    Observer::AddEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &WorkshopItemUI::UpdateUI);
+    Observer::AddEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &WorkshopItemUI::OnChangeCrown);
 }
 
 void WorkshopItemUI::OnStart() {
@@ -72,7 +72,7 @@ void WorkshopItemUI::OnStart() {
 }
 
 void WorkshopItemUI::OnDestroy() {
-    Observer::RemoveActionEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &WorkshopItemUI::UpdateUI);
+    Observer::RemoveActionEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &WorkshopItemUI::OnChangeCrown);
 }
 
 void WorkshopItemUI::UpdateUI() {

@@ -21,6 +21,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnChangeCrown() { UpdateUI(); }
     void UpdateUI();
     void OnClick();
     void Celebrate() const;

@@ -44,8 +44,8 @@ void UpgradeDungeonItem::OnDestroy() {
     GameSignals::OnChangeDungeonCurrency.RemoveListener(this, &UpgradeDungeonItem::ReUpdateUI);
 }
 
-void UpgradeDungeonItem::InitUI() const {
-    const DungeonUpgradeStatPref data = Record(statData.Type);
+void UpgradeDungeonItem::InitUI() {
+    data = Record(statData.Type);
     const std::string value = ConvertUtil::TwoDecimals(CalStat(statData, data));
 
     icon->sprite = statData.Icon;
@@ -72,4 +72,4 @@ DungeonUpgradeStatPref UpgradeDungeonItem::Record(TagType stat) const {
     return SessionPref::GetDungeonUpgradeStatPref(unitType, stat);
 }
 
-int UpgradeDungeonItem::Price() const { return CalUtil::CalPriceUpgradeDungeon(Record(statData.Type).Level + 1); }
+int UpgradeDungeonItem::Price() const { return CalUtil::CalPriceUpgradeDungeon(data.Level + 1); }

@@ -21,7 +21,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    void InitUI() const;
+    void InitUI();
     void ReUpdateUI() { InitUI(); }
     void OnClickUpgrade() const;
 
@@ -41,4 +41,6 @@ private:
 
     AllyType unitType{};
     DungeonStat statData;
+    // As last drawn. Buying a level replaces the item.
+    DungeonUpgradeStatPref data;
 };

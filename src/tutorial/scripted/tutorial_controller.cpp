@@ -14,6 +14,7 @@ void TutorialController::Declare(Fields& fields) {
     fields.Required("tutorials", tutorials);
     fields.Required("arrow", arrow);
     fields.Required("focusItem", focusItem);
+    fields.Optional("currentUnlockDungeon", currentUnlockDungeon);
 }
 
 void TutorialController::StartTutorial(TutorialType type) {
@@ -47,10 +48,13 @@ Routine TutorialController::Run(TutorialData* tutorial) {
 
 void TutorialController::Show(TutorialStep& step, Object& control) {
     step.Begin();
-    const Action complete = Callback([&step] { step.MarkComplete(); });
-    if (!step.isFocusItem) return arrow->ShowViews(control, complete);
-    focusItem->ShowView(control);
-    control.Add<TutorialClickHandler>().SetClickAction(complete);
+    if (step.isFocusItem) {
+        focusItem->ShowView(control);
+        control.Add<TutorialClickHandler>().SetClickAction(Callback([&step] { step.MarkComplete(); }));
+    } else {
+        arrow->_step = &step;
+        arrow->ShowViews(control);
+    }
 }
 
 void TutorialController::RetireIfAllComplete() {

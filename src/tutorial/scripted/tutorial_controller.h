@@ -15,6 +15,9 @@ public:
     // Does nothing for a tutorial that is complete or not listed.
     void StartTutorial(TutorialType type);
 
+    // For whoever starts the dungeon's tutorial. The runner does not read it.
+    float currentUnlockDungeon = 0;
+
 private:
     void OnCreate() override;
     Routine Run(TutorialData* tutorial);

@@ -39,6 +39,7 @@ public:
     Handle<Label> descriptionTxt;
     Handle<CanvasGroup> textGroup;
     Handle<Object> textTrs;
+    Tween tween;
 };
 
 // Lifts a copy of one button over a shade.
