@@ -11,8 +11,8 @@
 #include "playtest/sight.h"
 #include "save/session_pref.h"
 #include "support/scenario.h"
+#include "support/onlooker.h"
 #include "support/watch_ad.h"
-#include "tutorial/focus_button_controller.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -34,12 +34,6 @@ protected:
 
     void Claim() { game->AwaitAndTap("claimButton"); }
 
-    static int CopiesOwned() {
-        int copies = 0;
-        for (const CardType type : EnumValues<CardType>()) copies += SessionPref::GetCardQuantity(type);
-        return copies;
-    }
-
     static std::vector<std::string> NamesIn(std::string_view list) {
         std::vector<std::string> names;
         const Object& screen =
@@ -47,25 +41,20 @@ protected:
         for (const auto& child : screen.Find("content")->Children()) names.push_back(child->Name());
         return names;
     }
-
-    static std::string Spotlighted() {
-        const Object* target = FocusButtonController::Instance->focusItem->Target();
-        return target ? target->Name() : "";
-    }
 };
 
 TEST_F(Cards, ANewPlayerIsLedToDrawPowerAndEquipIt) {
     OpenWith({});
     game->Await("drawNewCardFreeBtn");
-    EXPECT_EQ(Spotlighted(), "drawNewCardFreeBtn");
+    EXPECT_EQ(SpotlightedName(), "drawNewCardFreeBtn");
     game->AwaitAndTap("drawNewCardFreeBtn");
     game->Wait(1);
     EXPECT_EQ(PopupManager::OpenPopups().back()->object().GetInChildren<CardReward>()->object().Scale(), Vec2(2));
 
     Claim();
-    EXPECT_EQ(Spotlighted(), "POWER");
+    EXPECT_EQ(SpotlightedName(), "POWER");
     game->AwaitAndTap("collection/POWER");
-    EXPECT_EQ(Spotlighted(), "");
+    EXPECT_EQ(SpotlightedName(), "");
 
     RestartAtHome();
     game->Tap("cardTab");
@@ -91,7 +80,7 @@ TEST_F(Cards, PaidDrawsTakeTheirGemsAndAreSavedBeforeTheClaim) {
     game->Tap("drawNewCardBtn");
     EXPECT_THAT(PopupManager::OpenPopups(), IsEmpty());
     EXPECT_EQ(SessionPref::GetGem(), 9);
-    EXPECT_EQ(CopiesOwned(), 12);
+    EXPECT_EQ(CardCopies(), 12);
 }
 
 TEST_F(Cards, TheFreeDrawComesFirstThenTwoForVideosAndAllReturnTheNextDay) {
@@ -113,7 +102,7 @@ TEST_F(Cards, TheFreeDrawComesFirstThenTwoForVideosAndAllReturnTheNextDay) {
     }
     EXPECT_EQ(game->Text("titleDrawFreeBtn"), "buy x1\nfree (0/2)");
     EXPECT_FALSE(FindControl("drawNewCardFreeBtn")->IsInteractable());
-    EXPECT_EQ(CopiesOwned(), 4);
+    EXPECT_EQ(CardCopies(), 4);
 
     RestartAtHome(24 * 3600);
     game->Tap("cardTab");

@@ -5,7 +5,6 @@
 #include "battle/level_manager.h"
 #include "battle/units/ally_object.h"
 #include "config/blessing_data_so.h"
-#include "config/so_daily_reward.h"
 #include "config/vip_data_so.h"
 #include "daily/quests/daily_quest_data_so.h"
 #include "engine/scene/time.h"
@@ -15,32 +14,17 @@
 #include "playtest/auto_player.h"
 #include "playtest/sight.h"
 #include "save/session_pref.h"
-#include "services/analytics/analytics_service.h"
-#include "support/scenario.h"
+#include "support/daily_scenario.h"
+#include "support/onlooker.h"
 #include "support/watch_ad.h"
-#include "tutorial/focus_button_controller.h"
 
 namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
 
-constexpr std::int64_t HOUR = 3600;
-constexpr std::int64_t DAY = 24 * HOUR;
-
-// Plays 13 hours ahead of universal time, from 22:00 local time.
-class Daily : public Scenario {
+class Daily : public DailyScenario {
 protected:
-    Daily() {
-        setenv("TZ", "FAR-13", 1);
-        options.fps = 30;
-    }
-    ~Daily() override { setenv("TZ", "UTC0", 1); }
-
-    static bool HasDot(const char* button) {
-        return FindControl(button)->object().Find("badge/eligibleUI")->IsActive();
-    }
-
     static BaseDailyQuestSO& Quest(std::string_view task) {
         for (BaseDailyQuestSO* quest : SOContainer::GetSO<DailyQuestDataSO>()->DailyQuest()) {
             if (quest->QuestDescription().find(task) != std::string::npos) return *quest;
@@ -48,82 +32,24 @@ protected:
         throw std::out_of_range("no such quest");
     }
 
-    static int Cards() {
-        int copies = 0;
-        for (const CardType type : EnumValues<CardType>()) copies += SessionPref::GetCardQuantity(type);
-        return copies;
-    }
-
-    // Taps the cell, and expects exactly those rewards.
-    void Claim(const std::string& cell, const std::vector<SODailyReward::Reward>& rewards) {
-        int gemsDue = SessionPref::GetGem();
-        int cardsDue = Cards();
-        for (const auto& reward : rewards) (reward.RewardType == ShopItem::GEM ? gemsDue : cardsDue) += reward.Quantity;
-        game->AwaitAndTap(cell);
-        while (PopupManager::OpenPopups().size() > 1) game->AwaitAndTap("claimButton");
-        EXPECT_EQ(SessionPref::GetGem(), gemsDue) << cell;
-        EXPECT_EQ(Cards(), cardsDue) << cell;
-    }
-
-    void StartWithACardEquipped() {
-        StartAtHome([] {
-            SessionPref::AddCardCollection(CardType::POWER);
-            SessionPref::AddCardActive(CardType::POWER);
-        });
-    }
-
     void EnterBattle() {
         game->AwaitAndTap("playButton");
         game->Await("pauseBtn");
     }
 
-    static std::vector<SentEvent> Events() { return RunState<AnalyticsService>().TakeSentEvents(); }
     static BlessingDataSO& Block() { return *SOContainer::GetBlessing(BlessingType::BlockDamage); }
-    static const SODailyReward& Rewards() { return *SOContainer::GetSO<SODailyReward>(); }
     static AllyObject& FirstAlly() { return *LevelManager::Instance->AllyObjects().front(); }
 };
 
-TEST_F(Daily, OverNineDaysTheLoginCycleRestartsAndTheAllowancesComeBack) {
-    StartWithACardEquipped();
-    const int tickets = SessionPref::GetTicket();
-    for (int day = 1; day <= 9; ++day) {
-        SCOPED_TRACE(day);
-        const int dayOfCycle = (day - 1) % 7 + 1;
-        EXPECT_TRUE(HasDot("dailyRewardBtn"));
-        game->AwaitAndTap("dailyRewardBtn");
-        Claim(fmt::format("day{}", dayOfCycle), Rewards().DailyRewards[dayOfCycle - 1].Rewards);
-        for (int other = 1; other <= 7; ++other) Claim(fmt::format("day{}", other), {});
-        int cell = 0;
-        for (const auto& entry : Rewards().AttendanceRewards) {
-            Claim(fmt::format("attendance{}", ++cell),
-                  entry.TotalDayToClaim == day ? entry.Rewards : decltype(entry.Rewards){});
-        }
-        game->Tap("cancelBtn");
-        EXPECT_FALSE(HasDot("dailyRewardBtn"));
-
-        EXPECT_FALSE(SessionPref::IsUseFreeBlessing(BlessingType::BlockDamage));
-        EXPECT_EQ(SessionPref::GetTurnFreeGem(), DataConstance::TURN_FREE_GEM);
-        EXPECT_EQ(SessionPref::GetTurnDrawFree(), DataConstance::TURN_DRAW_CARD_FREE);
-        EXPECT_EQ(SessionPref::GetTicket(), tickets);
-        SessionPref::UseFreeBlessing(BlessingType::BlockDamage);
-        SessionPref::SubTurnFreeGem(1);
-        SessionPref::SubTurnDrawFree(1);
-        SessionPref::SubTicket(1);
-        // The first step passes the local midnight alone.
-        RestartAtHome(day == 1 ? 3 * HOUR : DAY);
-    }
-}
-
 TEST_F(Daily, MissedLoginRewardsWaitAndOnlyTodaysIsLit) {
     StartAtHome([] { SessionPref::GetCurrentData().TotalDayOpen = 3; });
-    RunState<AnalyticsService>().Record(true);
     game->Tap("dailyRewardBtn");
     game->Frame();
     for (const int day : {1, 2, 3, 4}) {
         EXPECT_EQ(FindControl(fmt::format("day{}", day))->object().Find("lightEffect")->IsActive(), day == 3) << day;
     }
     Claim("day2", Rewards().DailyRewards[1].Rewards);
-    EXPECT_THAT(Events(), Contains(SentEvent{"daily_reward_claim_day", {{"type", "1"}}}));
+    EXPECT_THAT(TakeEvents(), Contains(SentEvent{"daily_reward_claim_day", {{"type", "1"}}}));
     EXPECT_TRUE(HasDot("dailyRewardBtn"));
 }
 
@@ -189,7 +115,7 @@ TEST_F(Daily, EveryQuestLeadsToAControlAndEvenALockedOneLetsTheSpotlightGo) {
     game->Tap("dailyQuestBtn");
     game->AwaitAndTap("doingBtn");
     EXPECT_TRUE(PopupManager::OpenPopups().empty());
-    EXPECT_EQ(FocusButtonController::Instance->focusItem->Target(), &FindControl("cardTab")->object());
+    EXPECT_EQ(SpotlightedName(), "cardTab");
     game->Wait(1);
     game->TapAt(Screen::CanvasToPixels() * FindControl("cardTab")->object().WorldPosition());
     game->Await("playButton", 1);

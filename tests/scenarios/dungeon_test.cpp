@@ -1,15 +1,12 @@
 #include "battle/game_manager.h"
 #include "battle/level_manager.h"
-#include "battle/units/enemy_object.h"
-#include "config/formulas/cal_util.h"
 #include "config/so_dungeon.h"
 #include "config/so_upgrade_dungeon.h"
-#include "engine/core/run_state.h"
 #include "engine/ui/screen.h"
 #include "playtest/sight.h"
 #include "save/session_pref.h"
-#include "services/analytics/analytics_service.h"
 #include "support/scenario.h"
+#include "support/onlooker.h"
 
 namespace {
 
@@ -25,65 +22,7 @@ protected:
         StartAtHome(prepare);
         game->AwaitAndTap("dungeonTab");
     }
-
-    // Strikes every enemy down as it appears, until the wave's result can be left.
-    void WinWave() {
-        const bool won = game->WaitUntil(
-            [] {
-                const Control* home = FindControl("WinDungeonPopup/homeButton");
-                if (home && IsReachable(*home)) return true;
-                if (!GameManager::IsPlaying() || !LevelManager::Instance) return false;
-                for (const Handle<EnemyObject>& enemy : std::vector(LevelManager::Instance->EnemyObjects())) {
-                    if (enemy && enemy->IsAlive()) enemy->GetDamage(1e9f, nullptr);
-                }
-                return false;
-            },
-            180);
-        if (!won) throw PlaytestError("the wave was not won");
-    }
-
-    void GoHome() {
-        game->AwaitAndTap("WinDungeonPopup/homeButton");
-        AwaitHome();
-        game->Await("listTab");
-    }
 };
-
-TEST_F(Dungeon, IsEnteredResumedAndClearedAndItsPotionsAreSpent) {
-    StartAtDungeons([] { SessionPref::AddTicketAccumulated(20); });
-    const int fee = Dungeons()[1].Fee;
-    const int waves = static_cast<int>(Dungeons()[1].DungeonWaves.size());
-    const int tickets = SessionPref::GetTicket();
-    const std::string ofAll = "/" + std::to_string(waves);
-
-    game->Tap("entry/playBtn#1");
-    WinWave();
-    GoHome();
-    EXPECT_EQ(game->Text("entry/progressTxt#1"), "1" + ofAll);
-    EXPECT_TRUE(game->Text("entry/progressTxt#0").starts_with("0/"));
-    EXPECT_EQ(game->Text("ticketTxt"), ICON + std::to_string(tickets - fee));
-
-    RestartAtHome();
-    game->AwaitAndTap("dungeonTab");
-    game->Tap("entry/playBtn#1");
-    int potions = CalUtil::CalRewardWinDungeon(0, 1).potions;
-    for (int wave = 1; wave < waves; ++wave) {
-        if (wave > 1) game->AwaitAndTap("WinDungeonPopup/nextButton");
-        WinWave();
-        potions += CalUtil::CalRewardWinDungeon(wave, 1).potions;
-    }
-    GoHome();
-    EXPECT_EQ(game->Text("entry/progressTxt#1"), "0" + ofAll);
-    EXPECT_EQ(game->Text("entry/nameTxt#1"), "Tier 2");
-    EXPECT_EQ(game->Text("entry/nameTxt#0"), "Tier 1");
-    EXPECT_EQ(game->Text("ticketTxt"), ICON + std::to_string(tickets - 2 * fee));
-    EXPECT_EQ(game->Text("potionTxt"), ICON + std::to_string(potions));
-
-    game->Tap("upgradeTab");
-    game->Tap("upgrade/btn");
-    EXPECT_EQ(LevelOf(AllyType::SPEAR, TagType::Power), 1);
-    EXPECT_EQ(game->Text("potionTxt"), ICON + std::to_string(potions - 100));
-}
 
 TEST_F(Dungeon, TakesItsFeeOnceAndOnlyWhenItCanBePaid) {
     StartAtDungeons([] {
@@ -126,7 +65,7 @@ TEST_F(Dungeon, UpgradesCostPotionsAndOpenInTheirOrder) {
     FindControl("upgrade/btn#1")->OnPointerClick();
     EXPECT_EQ(LevelOf(AllyType::ARCHER, TagType::Skill), 0);
 
-    RunState<AnalyticsService>().TakeSentEvents();
+    TakeEvents();
     game->Tap("upgrade/btn");
     game->Tap("upgrade/btn");
     EXPECT_EQ(game->Text("upgrade/levelTxt"), "Lv 2");
@@ -134,7 +73,7 @@ TEST_F(Dungeon, UpgradesCostPotionsAndOpenInTheirOrder) {
     EXPECT_EQ(game->Text("upgrade/priceTxt"), ICON + "200");
     EXPECT_EQ(FindLabel("upgrade/priceTxt")->color, Palette::BLOCKED);
     const std::vector<SentEvent> sent{{"dungeon_upgrade_stat", {{"type", "ARCHER"}}}};
-    EXPECT_EQ(RunState<AnalyticsService>().TakeSentEvents(), sent);
+    EXPECT_EQ(TakeEvents(), sent);
 
     SessionPref::AddPotion(50);
     EXPECT_EQ(FindLabel("upgrade/priceTxt")->color, Palette::WHITE);

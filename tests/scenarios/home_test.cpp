@@ -10,16 +10,14 @@
 #include "home/shell/home_canvas_controller.h"
 #include "playtest/sight.h"
 #include "save/session_pref.h"
-#include "services/analytics/analytics_service.h"
 #include "support/scenario.h"
+#include "support/onlooker.h"
 #include "tutorial/focus_button_controller.h"
 
 namespace {
 
 using ::testing::Contains;
 using ::testing::Not;
-
-std::vector<SentEvent> TakeEvents() { return RunState<AnalyticsService>().TakeSentEvents(); }
 
 Object* Shown(std::string_view name) {
     for (const Object* root : Scenes::Roots()) {

@@ -7,14 +7,13 @@
 #include "battle/units/enemy_object.h"
 #include "config/army_bonus.h"
 #include "config/formulas/cal_util.h"
-#include "config/so_unit_template.h"
-#include "engine/core/run_state.h"
 #include "engine/scene/time.h"
 #include "playtest/auto_player.h"
 #include "playtest/sight.h"
 #include "save/session_pref.h"
-#include "services/analytics/analytics_service.h"
 #include "support/scenario.h"
+#include "support/rigging.h"
+#include "support/onlooker.h"
 #include "support/watch_ad.h"
 
 namespace {
@@ -25,19 +24,7 @@ using testing::Field;
 
 class MainRoad : public Scenario {
 protected:
-    // Whatever the balance, that side now wins.
-    template <class Kinds>
-    static void MakeMighty(Kinds& kinds, float strength) {
-        for (auto& kind : kinds) {
-            kind.StatisticDefault.insert(kind.StatisticDefault.begin(),
-                                         {{StatisticType::HP, strength}, {StatisticType::Damage, strength}});
-        }
-    }
-    static void MakeAlliesWin() { MakeMighty(SOContainer::GetSO<SOUnitTemplate>()->allyTemplateContainers, 1e8f); }
-    static void MakeEnemiesWin() { MakeMighty(SOContainer::GetSO<SOUnitTemplate>()->enemyTemplateContainers, 1e15f); }
-
     static int Chapters() { return static_cast<int>(SOContainer::GetSO<SOStageData>()->StageDatas.size()); }
-    static std::vector<SentEvent> Events() { return RunState<AnalyticsService>().TakeSentEvents(); }
 
     void StartInChapter(const std::function<int()>& chapter) {
         StartAtHome([&] {
@@ -95,7 +82,7 @@ TEST_F(MainRoad, ALostRunComesHomeRicherAndStaysSoAfterARestart) {
     EXPECT_GT(earned, 0);
     EXPECT_EQ(game->Text("currentLevelTxt"), "Level: 3");
     EXPECT_EQ(game->Text("GameOverPopup/highestLevelTxt"), "Highest Level: 3");
-    EXPECT_THAT(Events(), Contains(SentEvent{"complete_lose_battle_map_0", {{"level", "2"}}}));
+    EXPECT_THAT(TakeEvents(), Contains(SentEvent{"complete_lose_battle_map_0", {{"level", "2"}}}));
     game->Frame();
     EXPECT_EQ(FindControl("homeBtn"), nullptr) << "the countdown holds it back";
 
@@ -112,7 +99,7 @@ TEST_F(MainRoad, AWholeChapterUnlocksTheNext) {
     Play();
     PlayToResult();
     EXPECT_EQ(game->Text("currentLevelTxt"), "Level: 30");
-    EXPECT_THAT(Events(), Contains(SentEvent{"complete_win_battle_map_0", {{"level", "0"}}}));
+    EXPECT_THAT(TakeEvents(), Contains(SentEvent{"complete_win_battle_map_0", {{"level", "0"}}}));
     GoHome("homeBtn");
     EXPECT_EQ(SessionPref::GetCurrentChapter(), 1);
     RestartAtHome();
@@ -123,7 +110,7 @@ TEST_F(MainRoad, ARepeatedClearUnlocksNothingAndNamesItsOwnChapter) {
     StartInChapter([] { return 1; });
     game->AwaitAndTap("preChapterBtn");
     ClearShortChapter();
-    EXPECT_THAT(Events(), Contains(SentEvent{"complete_win_battle_map_0", {{"level", "2"}}}));
+    EXPECT_THAT(TakeEvents(), Contains(SentEvent{"complete_win_battle_map_0", {{"level", "2"}}}));
     EXPECT_EQ(SessionPref::GetLastChapterUnlocked(), 1);
     EXPECT_EQ(SessionPref::GetCurrentChapter(), 0);
 }
@@ -131,7 +118,7 @@ TEST_F(MainRoad, ARepeatedClearUnlocksNothingAndNamesItsOwnChapter) {
 TEST_F(MainRoad, ClearingTheLastChapterStaysOnIt) {
     StartInChapter([] { return Chapters() - 1; });
     ClearShortChapter();
-    EXPECT_THAT(Events(),
+    EXPECT_THAT(TakeEvents(),
                 Contains(Field(&SentEvent::name, "complete_win_battle_map_" + std::to_string(Chapters() - 1))));
     GoHome("homeBtn");
     EXPECT_EQ(SessionPref::GetLastChapterUnlocked(), Chapters() - 1);
@@ -241,13 +228,13 @@ TEST_F(MainRoad, TheCrownBonusNeedsAWatchedVideoAndIsPaidOnce) {
 
     // Without ads the reward comes at once, so that the second tap lands before the curtain.
     SessionPref::ActiveRemoveAds();
-    Events();
+    TakeEvents();
     game->Tap("bonusBtn");
     game->Tap("bonusBtn");
     AwaitHome();
     game->Wait(2);
     EXPECT_EQ(SessionPref::GetCrown(), 50);
-    EXPECT_THAT(Events(), Contains(Field(&SentEvent::name, "game_over_click_normal_get")).Times(1));
+    EXPECT_THAT(TakeEvents(), Contains(Field(&SentEvent::name, "game_over_click_normal_get")).Times(1));
 }
 
 TEST_F(MainRoad, WatchingTheHouseAdEarnsTheCrownBonus) {
@@ -266,7 +253,7 @@ TEST_F(MainRoad, ARunWithoutCrownsOffersNoBonusButItsShortcutsStillLeadHome) {
     EXPECT_EQ(FindControl("bonusBtn"), nullptr);
     GoHome("upgradeWorkShopUI");
     EXPECT_EQ(game->Text("titleUITxt"), "Lab");
-    EXPECT_THAT(Events(), Contains(Field(&SentEvent::name, "game_over_click_goto_lab")));
+    EXPECT_THAT(TakeEvents(), Contains(Field(&SentEvent::name, "game_over_click_goto_lab")));
 }
 
 }  // namespace

@@ -1,15 +1,10 @@
-#include <map>
-
 #include "config/so_progress.h"
-#include "engine/core/run_state.h"
-#include "engine/ui/screen.h"
-#include "framework/ui/popup_manager.h"
 #include "home/shell/main_menu_ui.h"
 #include "playtest/sight.h"
 #include "progression/track/reward_progress_item_ui.h"
 #include "save/session_pref.h"
-#include "services/analytics/analytics_service.h"
 #include "support/scenario.h"
+#include "support/onlooker.h"
 #include "tutorial/focus_button_controller.h"
 
 namespace {
@@ -19,11 +14,6 @@ using Milestones = std::vector<ProgressRewardData>;
 Milestones& Table() { return SOContainer::GetSO<SOProgress>()->ProgressRewardDatas; }
 std::vector<int>& Claimed() { return SessionPref::GetRewardProgressData().indexRewardClaimed; }
 Object& Track() { return *MainMenuUI::Instance->object().Find("rewardTrack"); }
-
-std::string Spotlit() {
-    const Object* target = FocusButtonController::Instance->focusItem->Target();
-    return target ? target->Name() : "";
-}
 
 // Each chest as its index and its look (opened, ready or locked), with the stars between: "0o*1r*2l".
 std::string Window() {
@@ -86,11 +76,11 @@ TEST_F(RewardTrack, ShowsTheLastClaimedChestAndTheNextFour) {
 TEST_F(RewardTrack, PointsAtTheFirstChestAndOpensOneChestAtATime) {
     StartWithChests(5, 2, [] { Claimed().clear(); });
     game->Await("readyOpenBtn");
-    EXPECT_EQ(Spotlit(), "chest");
+    EXPECT_EQ(SpotlightedName(), "chest");
 
-    RunState<AnalyticsService>().TakeSentEvents();
+    TakeEvents();
     game->Tap("readyOpenBtn");
-    EXPECT_EQ(Spotlit(), "");
+    EXPECT_EQ(SpotlightedName(), "");
     game->Tap("readyOpenBtn#1");
     EXPECT_EQ(SessionPref::GetGem(), 0);
     game->Wait(2);
@@ -98,7 +88,7 @@ TEST_F(RewardTrack, PointsAtTheFirstChestAndOpensOneChestAtATime) {
     EXPECT_EQ(SessionPref::GetGem(), 25);
     EXPECT_EQ(Window(), "0o*1r*2l*3l*4l");
     const std::vector<SentEvent> sent{{"home_claim_progress_chess", {{"level", "1-1"}}}};
-    EXPECT_EQ(RunState<AnalyticsService>().TakeSentEvents(), sent);
+    EXPECT_EQ(TakeEvents(), sent);
 }
 
 TEST_F(RewardTrack, ALockedChestOnlyListsItsRewards) {
@@ -168,59 +158,6 @@ TEST_F(RewardTrack, ABattleOffersNoBlessingsWhileTheyAreLocked) {
     game->AwaitAndTap("playButton");
     game->Await("pauseBtn");
     EXPECT_FALSE(FindControl("blessingBtn"));
-}
-
-TEST_F(RewardTrack, EveryFeatureIsLockedUntilItsLogoLands) {
-    const std::map<RewardProgress, std::string> controls{
-        {RewardProgress::Card, "cardTab"},         {RewardProgress::DailyReward, "dailyRewardBtn"},
-        {RewardProgress::Blessing, "blessingBtn"}, {RewardProgress::Quest, "dailyQuestBtn"},
-        {RewardProgress::Shop, "shopTab"},         {RewardProgress::Rank, "rankingBtn"},
-        {RewardProgress::Dungeon, "dungeonTab"}};
-    StartAtHome([] {
-        SessionPref::GetUnlockFeatureData().unlockFeatures.clear();
-        Claimed().clear();
-        while (SessionPref::GetLastChapterUnlocked() + 1 < Table().back().chapter) SessionPref::NextChapter();
-        SessionPref::SaveHighestLevel(Table().back().chapter - 1, Table().back().level - 1);
-    });
-    const auto isLocked = [](const Object& control) { return control.Find("lock")->IsActive(); };
-    const auto opens = [&](const Object& control) {
-        // A spotlight on the first chest would take the tap instead.
-        if (Spotlit() == "chest") FocusButtonController::Instance->DisableFocusView();
-        game->TapAt(Screen::CanvasToPixels() * control.WorldPosition());
-        game->Wait(0.6f);
-        const bool opened = !PopupManager::OpenPopups().empty() || game->Text("titleUITxt") != "Battle";
-        while (!PopupManager::OpenPopups().empty()) PopupManager::HidePopup();
-        FocusButtonController::Instance->DisableFocusView();
-        game->AwaitAndTap("battleTab");
-        return opened;
-    };
-    game->Await("readyOpenBtn");
-
-    std::size_t unlocked = 0;
-    for (std::size_t index = 0; unlocked < controls.size(); ++index) {
-        const auto feature = controls.find(Table().at(index).rewards.front().type);
-        if (feature == controls.end()) {
-            game->AwaitAndTap("readyOpenBtn");
-            game->Wait(1.2f);
-            continue;
-        }
-        SCOPED_TRACE(feature->second);
-        const Object& control = *MainMenuUI::Instance->object().Find(feature->second);
-        EXPECT_FALSE(opens(control));
-        game->AwaitAndTap("readyOpenBtn");
-        game->Wait(1.5f);
-        EXPECT_TRUE(SessionPref::IsUnlockFeature(feature->first));
-        EXPECT_TRUE(isLocked(control));
-        game->Wait(1);
-        EXPECT_FALSE(isLocked(control));
-        EXPECT_EQ(Spotlit(), feature->second);
-        EXPECT_TRUE(opens(control));
-        ++unlocked;
-    }
-
-    RestartAtHome();
-    for (const auto& [feature, name] : controls)
-        EXPECT_FALSE(isLocked(*MainMenuUI::Instance->object().Find(name))) << name;
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include <map>
 
 #include "config/so_shop.h"
-#include "engine/core/run_state.h"
 #include "framework/ui/popup_manager.h"
 #include "playtest/sight.h"
 #include "progression/shop/shop_pack_ui.h"
 #include "save/session_pref.h"
-#include "services/analytics/analytics_service.h"
 #include "support/scenario.h"
+#include "support/onlooker.h"
 #include "support/watch_ad.h"
 
 namespace {
@@ -28,12 +27,6 @@ std::vector<int> ShownPacks() {
         ids.push_back(button->object().GetInParents<ShopPackUI>()->Id());
     }
     return ids;
-}
-
-int CardsOwned() {
-    int cards = 0;
-    for (const CardType type : EnumValues<CardType>()) cards += SessionPref::GetCardQuantity(type);
-    return cards;
 }
 
 class Shop : public Scenario {
@@ -82,7 +75,7 @@ TEST_F(Shop, EveryGiftIsFreeAndGrantedOnce) {
     EXPECT_EQ(TakeAllGifts(), 0);
     EXPECT_EQ(SessionPref::GetGem(), offered.at(ShopItem::GEM));
     EXPECT_EQ(SessionPref::GetCrown(), offered.at(ShopItem::CROWN));
-    EXPECT_EQ(CardsOwned(), offered.at(ShopItem::CARD));
+    EXPECT_EQ(CardCopies(), offered.at(ShopItem::CARD));
     EXPECT_EQ(SessionPref::GetGameSpeedID(), 2);
     EXPECT_EQ(SessionPref::GetCrownScale(), 3);
     EXPECT_TRUE(SessionPref::IsRemoveAds());
@@ -145,10 +138,20 @@ TEST_F(Shop, FreeGemsTakeAWatchedVideoTwiceADay) {
     EXPECT_FALSE(hasDot("Gem"));
 
     std::vector<std::string> results;
-    for (const SentEvent& event : RunState<AnalyticsService>().TakeSentEvents()) {
+    for (const SentEvent& event : TakeEvents()) {
         if (event.name == "shop_ads_reward_click") results.push_back(event.params.at(0).second);
     }
     EXPECT_EQ(results, (std::vector<std::string>{"True", "True"}));
+}
+
+TEST_F(Shop, AVideoThatFailsIsReportedAndUsesNoTurn) {
+    options.launch.settings = {"ads.failDirect.shows=1", "ads.failMediated.shows=1"};
+    StartInShop([] { Tabs() = {{"Gem", {Pack(ShopItem::GEM, 7, false)}}}; });
+    game->Tap("pack/button");
+    game->Wait(1);
+    EXPECT_EQ(SessionPref::GetGem(), 0);
+    EXPECT_EQ(SessionPref::GetTurnFreeGem(), 2);
+    EXPECT_EQ(std::ranges::count(TakeEvents(), SentEvent{"shop_ads_reward_click", {{"result", "False"}}}), 1);
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/faults.h"
-#include "engine/scene/scenes.h"
 #include "playtest/sight.h"
 #include "playtest/tutorial_player.h"
 #include "save/session_pref.h"
 #include "support/scenario.h"
-#include "tutorial/focus_item.h"
+#include "support/onlooker.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ TEST_F(Tutorial, LeftUnfinishedItBeginsAgainWithANewPlayerRecord) {
     EXPECT_EQ(SessionPref::GetGem(), 0);
     EXPECT_EQ(SessionPref::GetCrown(), 199);
     EXPECT_TRUE(SessionPref::IsUnlockFeature(RewardProgress::Card));
-    EXPECT_EQ(Scenes::Find<FocusItem>()->Target()->Name(), "playButton");
+    EXPECT_EQ(SpotlightedName(), "playButton");
 }
 
 TEST_F(Tutorial, CanStillBeFinishedAfterABattleThatEndedBetweenItsSteps) {

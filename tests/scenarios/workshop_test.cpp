@@ -2,15 +2,13 @@
 
 #include "config/so_container.h"
 #include "config/so_work_shop.h"
-#include "engine/core/run_state.h"
 #include "framework/constants.h"
 #include "framework/game_signals.h"
-#include "home/shell/home_canvas_controller.h"
 #include "playtest/sight.h"
 #include "save/session_pref.h"
-#include "services/analytics/analytics_service.h"
 #include "support/scenario.h"
-#include "tutorial/focus_item.h"
+#include "engine/ui/screen.h"
+#include "support/onlooker.h"
 
 using ::testing::EndsWith;
 
@@ -32,11 +30,6 @@ protected:
         game->Tap("labTab");
         game->Wait(0.5f);
     }
-
-    static std::string Spotlighted() {
-        const auto* spotlight = HomeCanvasController::Instance->object().Parent()->GetInChildren<FocusItem>();
-        return spotlight ? spotlight->Target()->Path() : "";
-    }
 };
 
 TEST_F(Workshop, AnUpgradeCostsItsExactPriceAndOutlastsARestart) {
@@ -54,7 +47,7 @@ TEST_F(Workshop, AnUpgradeCostsItsExactPriceAndOutlastsARestart) {
     EXPECT_EQ(game->Text("POWER/statTxt"), "x1.75");
     EXPECT_EQ(game->Text("POWER/priceTxt"), "<size=90%><sprite index=0/></size> 140");
     EXPECT_EQ(FindLabel("POWER/priceTxt")->color, Palette::BLOCKED);
-    EXPECT_EQ(RunState<AnalyticsService>().TakeSentEvents().back().name, "lab_upgrade_stats");
+    EXPECT_EQ(TakeEvents().back().name, "lab_upgrade_stats");
 
     RestartAtHome();
     EXPECT_EQ(SessionPref::GetLevelWorkShopStat(CardType::POWER), 3);
@@ -102,16 +95,16 @@ TEST_F(Workshop, EveryStatCanBeBoughtOnceAllTiersAreOpen) {
 
 TEST_F(Workshop, TheTutorialLeadsThroughDefendToBlock) {
     OpenAtTutorialStep(TutorialConstance::Step::STEP_CLICK_SHIELD_WORK_SHOP);
-    EXPECT_THAT(Spotlighted(), EndsWith("defTabBtn"));
+    EXPECT_EQ(SpotlightedName(), "defTabBtn");
     EXPECT_EQ(SessionPref::GetCurrentTutorialStep(), 6);
 
     game->Tap("defTabBtn");
     game->Wait(0.5f);
-    EXPECT_THAT(Spotlighted(), EndsWith("BLOCK_DMG/upgradeBtn"));
+    EXPECT_EQ(SpotlightedName(), "upgradeBtn");
 
     game->Tap("BLOCK_DMG/upgradeBtn");
     game->Wait(0.5f);
-    EXPECT_EQ(Spotlighted(), "");
+    EXPECT_EQ(SpotlightedName(), "");
     EXPECT_EQ(SessionPref::GetCurrentTutorialStep(), 7);
     EXPECT_EQ(SessionPref::GetLevelWorkShopStat(CardType::BLOCK_DMG), 1);
 }
@@ -124,7 +117,18 @@ TEST_F(Workshop, AnyUpgradeEndsTheLastTutorialStepButNoTierOpensBefore) {
     game->Tap("labScreen/upgradeBtn");
     game->Wait(0.5f);
     EXPECT_EQ(SessionPref::GetCurrentTutorialStep(), 7);
-    EXPECT_THAT(Spotlighted(), EndsWith("battleTab"));
+    EXPECT_EQ(SpotlightedName(), "battleTab");
+}
+
+TEST_F(Workshop, TwoUpgradesInOneFrameAdvanceTheTutorialOnce) {
+    OpenAtTutorialStep(TutorialConstance::Step::STEP_CLICK_UPGRADE_BLK_DMG);
+    const Vec2 pixel = Screen::CanvasToPixels() * FindControl("POWER/upgradeBtn")->object().WorldPosition();
+    const InputEvent press{InputEvent::Kind::Press, pixel};
+    const InputEvent release{InputEvent::Kind::Release, pixel};
+    game->Frame({press, release, press, release});
+    game->Wait(0.5f);
+    EXPECT_EQ(SessionPref::GetLevelWorkShopStat(CardType::POWER), 2);
+    EXPECT_EQ(SessionPref::GetCurrentTutorialStep(), 7);
 }
 
 }  // namespace
