@@ -2,8 +2,8 @@
 #include "framework/ui/popup_manager.h"
 #include "playtest/auto_player.h"
 #include "save/session_pref.h"
-#include "support/scenario.h"
 #include "support/onlooker.h"
+#include "support/scenario.h"
 
 using BattleInterface = Scenario;
 

@@ -10,8 +10,8 @@
 #include "home/shell/menu_ui.h"
 #include "playtest/sight.h"
 #include "save/session_pref.h"
-#include "support/scenario.h"
 #include "support/onlooker.h"
+#include "support/scenario.h"
 #include "support/watch_ad.h"
 
 using ::testing::Contains;

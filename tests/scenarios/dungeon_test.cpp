@@ -5,8 +5,8 @@
 #include "engine/ui/screen.h"
 #include "playtest/sight.h"
 #include "save/session_pref.h"
-#include "support/scenario.h"
 #include "support/onlooker.h"
+#include "support/scenario.h"
 
 namespace {
 

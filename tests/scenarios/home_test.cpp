@@ -10,8 +10,8 @@
 #include "home/shell/home_canvas_controller.h"
 #include "playtest/sight.h"
 #include "save/session_pref.h"
-#include "support/scenario.h"
 #include "support/onlooker.h"
+#include "support/scenario.h"
 #include "tutorial/focus_button_controller.h"
 
 namespace {

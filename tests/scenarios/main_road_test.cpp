@@ -11,9 +11,9 @@
 #include "playtest/auto_player.h"
 #include "playtest/sight.h"
 #include "save/session_pref.h"
-#include "support/scenario.h"
-#include "support/rigging.h"
 #include "support/onlooker.h"
+#include "support/rigging.h"
+#include "support/scenario.h"
 #include "support/watch_ad.h"
 
 namespace {

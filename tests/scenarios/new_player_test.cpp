@@ -64,42 +64,42 @@ protected:
     }
 
     void FightWithABoostAPauseAChestASpinAndABuff() {
-    game->AwaitAndTap("speedBtn");
-    const float boost = Time::Scale();
-    EXPECT_GT(boost, 1);
-    const auto expectBoostedPlay = [boost](const char* after) {
-        EXPECT_TRUE(GameManager::IsPlaying()) << after;
-        EXPECT_EQ(Time::Scale(), boost) << after;
-    };
+        game->AwaitAndTap("speedBtn");
+        const float boost = Time::Scale();
+        EXPECT_GT(boost, 1);
+        const auto expectBoostedPlay = [boost](const char* after) {
+            EXPECT_TRUE(GameManager::IsPlaying()) << after;
+            EXPECT_EQ(Time::Scale(), boost) << after;
+        };
 
-    game->Tap("pauseBtn");
-    const double pausedAt = Time::Now();
-    ASSERT_TRUE(game->WaitUntil([] { return FindControl("bonusCashBtn") != nullptr; }, 60));
-    game->Wait(0.5f);
-    EXPECT_EQ(Time::Now(), pausedAt);
-    game->Tap("resumeBtn");
-    expectBoostedPlay("the pause");
+        game->Tap("pauseBtn");
+        const double pausedAt = Time::Now();
+        ASSERT_TRUE(game->WaitUntil([] { return FindControl("bonusCashBtn") != nullptr; }, 60));
+        game->Wait(0.5f);
+        EXPECT_EQ(Time::Now(), pausedAt);
+        game->Tap("resumeBtn");
+        expectBoostedPlay("the pause");
 
-    game->Tap("bonusCashBtn");
-    const float promised = SessionPref::GetCurrentBattleMoney() + LuckyOfferPopup::GetCashBonus();
-    game->AwaitAndTap("claimBtn");
-    WatchAd(*game);
-    EXPECT_GE(SessionPref::GetCurrentBattleMoney(), promised);
-    expectBoostedPlay("the chest");
+        game->Tap("bonusCashBtn");
+        const float promised = SessionPref::GetCurrentBattleMoney() + LuckyOfferPopup::GetCashBonus();
+        game->AwaitAndTap("claimBtn");
+        WatchAd(*game);
+        EXPECT_GE(SessionPref::GetCurrentBattleMoney(), promised);
+        expectBoostedPlay("the chest");
 
-    const std::size_t kinds = SessionPref::GetAllUnlockUnitType().size();
-    SessionPref::AddBattleMoney(GameplayCanvasController::Instance->PriceUnlockNextUnit());
-    game->Tap("unlockNewUnitBtn");
-    game->AwaitAndTap("spinBtn");
-    game->AwaitAndTap("unit_option#1");
-    EXPECT_EQ(SessionPref::GetAllUnlockUnitType().size(), kinds + 1);
-    expectBoostedPlay("the spin");
+        const std::size_t kinds = SessionPref::GetAllUnlockUnitType().size();
+        SessionPref::AddBattleMoney(GameplayCanvasController::Instance->PriceUnlockNextUnit());
+        game->Tap("unlockNewUnitBtn");
+        game->AwaitAndTap("spinBtn");
+        game->AwaitAndTap("unit_option#1");
+        EXPECT_EQ(SessionPref::GetAllUnlockUnitType().size(), kinds + 1);
+        expectBoostedPlay("the spin");
 
-    // The chest's money carries the army to the first choice.
-    AutoPlayer(*game).Play(3);
-    game->AwaitAndTap("buff_option", 180);
-    EXPECT_TRUE(HasTakenABuff());
-    expectBoostedPlay("the buff");
+        // The chest's money carries the army to the first choice.
+        AutoPlayer(*game).Play(3);
+        game->AwaitAndTap("buff_option", 180);
+        EXPECT_TRUE(HasTakenABuff());
+        expectBoostedPlay("the buff");
     }
 };
 

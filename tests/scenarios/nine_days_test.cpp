@@ -93,7 +93,8 @@ protected:
 
     void ClaimQuestsOnce() {
         int earned = 0;
-        for (const auto& quest : Quests()) earned += quest->IsCanReward() && !quest->isBonusQuest ? quest->gemReward : 0;
+        for (const auto& quest : Quests())
+            earned += quest->IsCanReward() && !quest->isBonusQuest ? quest->gemReward : 0;
         EXPECT_GT(earned, 0) << "the battles so far have completed a quest";
         const int due = SessionPref::GetGem() + earned;
 

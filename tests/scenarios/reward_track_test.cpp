@@ -3,8 +3,8 @@
 #include "playtest/sight.h"
 #include "progression/track/reward_progress_item_ui.h"
 #include "save/session_pref.h"
-#include "support/scenario.h"
 #include "support/onlooker.h"
+#include "support/scenario.h"
 #include "tutorial/focus_button_controller.h"
 
 namespace {

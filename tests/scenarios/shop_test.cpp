@@ -5,8 +5,8 @@
 #include "playtest/sight.h"
 #include "progression/shop/shop_pack_ui.h"
 #include "save/session_pref.h"
-#include "support/scenario.h"
 #include "support/onlooker.h"
+#include "support/scenario.h"
 #include "support/watch_ad.h"
 
 namespace {

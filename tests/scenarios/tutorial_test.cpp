@@ -4,8 +4,8 @@
 #include "playtest/sight.h"
 #include "playtest/tutorial_player.h"
 #include "save/session_pref.h"
-#include "support/scenario.h"
 #include "support/onlooker.h"
+#include "support/scenario.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include "config/so_container.h"
 #include "config/so_work_shop.h"
+#include "engine/ui/screen.h"
 #include "framework/constants.h"
 #include "framework/game_signals.h"
 #include "playtest/sight.h"
 #include "save/session_pref.h"
-#include "support/scenario.h"
-#include "engine/ui/screen.h"
 #include "support/onlooker.h"
+#include "support/scenario.h"
 
 using ::testing::EndsWith;
 

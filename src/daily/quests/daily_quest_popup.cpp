@@ -24,7 +24,8 @@ void DailyQuestPopup::Declare(Fields& fields) {
 
 void DailyQuestPopup::OnCreate() {
     dailyQuest = SOContainer::GetSO<DailyQuestDataSO>();
-    scroller->SetDataSource({std::bind_front(&DailyQuestPopup::GetNumberOfCells, this), GetCellViewSize, std::bind_front(&DailyQuestPopup::GetCellView, this)});
+    scroller->SetDataSource({std::bind_front(&DailyQuestPopup::GetNumberOfCells, this), GetCellViewSize,
+                             std::bind_front(&DailyQuestPopup::GetCellView, this)});
 }
 
 void DailyQuestPopup::OnEnable() {

@@ -32,7 +32,9 @@ struct DestroyEnemiesQuestSO : SignalQuest<DestroyEnemiesQuestSO> {
     DestroyEnemiesQuestSO() : SignalQuest(GameSignals::OnDestroyEnemy, &DestroyEnemiesQuestSO::OnDestroyEnemy) {}
     void OnDestroyEnemy() { Count(); }
     std::string QuestDescription() const override { return Describe("Destroy Enemies"); }
-    std::string DoneQuestDescription() const override { return fmt::format("[Done] Destroy {} Enemies", valueToComplete); }
+    std::string DoneQuestDescription() const override {
+        return fmt::format("[Done] Destroy {} Enemies", valueToComplete);
+    }
 };
 
 struct GachaCardQuestSO : SignalQuest<GachaCardQuestSO, int> {
@@ -43,17 +45,22 @@ struct GachaCardQuestSO : SignalQuest<GachaCardQuestSO, int> {
 };
 
 struct UpgradeInGameStatsQuestSO : SignalQuest<UpgradeInGameStatsQuestSO> {
-    UpgradeInGameStatsQuestSO() : SignalQuest(GameSignals::OnUpgradeInGameStat, &UpgradeInGameStatsQuestSO::OnUpgradeInGameStats) {}
+    UpgradeInGameStatsQuestSO()
+        : SignalQuest(GameSignals::OnUpgradeInGameStat, &UpgradeInGameStatsQuestSO::OnUpgradeInGameStats) {}
     void OnUpgradeInGameStats() { Count(); }
     std::string QuestDescription() const override { return Describe("Upgrade Stats"); }
-    std::string DoneQuestDescription() const override { return fmt::format("[Done] Upgrade {} Times", valueToComplete); }
+    std::string DoneQuestDescription() const override {
+        return fmt::format("[Done] Upgrade {} Times", valueToComplete);
+    }
 };
 
 struct UpgradeLabStatsQuestSO : SignalQuest<UpgradeLabStatsQuestSO> {
     UpgradeLabStatsQuestSO() : SignalQuest(GameSignals::OnUpgradeLabStat, &UpgradeLabStatsQuestSO::OnUpgradeLabStats) {}
     void OnUpgradeLabStats() { Count(); }
     std::string QuestDescription() const override { return Describe("Upgrade Lab Stats"); }
-    std::string DoneQuestDescription() const override { return fmt::format("[Done] Upgrade Workshop {} Times", valueToComplete); }
+    std::string DoneQuestDescription() const override {
+        return fmt::format("[Done] Upgrade Workshop {} Times", valueToComplete);
+    }
 };
 
 struct WatchAdsQuestSO : SignalQuest<WatchAdsQuestSO> {

@@ -21,6 +21,4 @@ void CardActive::Init(CardType type) {
 
 void CardActive::OnCreate() { Observer::AddEvent(ObserverKey::ON_DRAW_NEW_CARD, this, &CardActive::ReInit); }
 
-void CardActive::OnDestroy() {
-    Observer::RemoveActionEvent(ObserverKey::ON_DRAW_NEW_CARD, this, &CardActive::ReInit);
-}
+void CardActive::OnDestroy() { Observer::RemoveActionEvent(ObserverKey::ON_DRAW_NEW_CARD, this, &CardActive::ReInit); }
