@@ -39,11 +39,12 @@ TEST_F(SoundManagerTest, EverySoundTagHasItsOwnClipAndOnlyUnitSoundsAreThrottled
     std::set<std::string> heard;
     for (const TagType tag : EnumValues<TagType>()) {
         const int number = static_cast<int>(tag);
+        const bool isSilent = tag == TagType::Dungeon || tag > TagType::Win;
         const std::vector<std::string> started = Play({tag, tag});
-        EXPECT_EQ(started.size(), number > 20 ? 0 : number >= 3 && number <= 13 ? 1 : 2) << EnumName(tag);
+        EXPECT_EQ(started.size(), isSilent ? 0 : number >= 3 && number <= 13 ? 1 : 2) << EnumName(tag);
         heard.insert(started.begin(), started.end());
     }
-    EXPECT_EQ(heard.size(), 21);
+    EXPECT_EQ(heard.size(), 20);
 }
 
 TEST_F(SoundManagerTest, AUnitSoundIsBusyForItsClipsLengthInRealTime) {

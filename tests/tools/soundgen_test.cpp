@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::set<std::string> LOOPS = {"home", "battle", "dungeon", "lucky_spin"};
+const std::set<std::string> LOOPS = {"home", "battle", "lucky_spin"};
 
 Recipe ReadRecipe(const std::string& yaml) {
     return Recipe::Read(DataNode::Parse(yaml, "tune"), DataNode::Parse("flute: [{}]", "instruments"));
