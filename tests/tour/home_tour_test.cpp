@@ -18,8 +18,10 @@ namespace {
 
 void EnterRivals(const std::string& boardFile) {
     const std::pair<const char*, const char*> rivals[] = {
-        {"Guinevere_6", "GB"}, {"Maximilian the Magnificent of Wales_5", "DE"}, {"Bo_8", "VN"}, {"Zoé_2", "FR"},
-        {"Kenji_3", "JP"},     {"Ana Clara_4", "BR"}, {"Ragnar_7", "NO"}, {"Nobody_1", ""}};
+        {"Guinevere_6", "GB"}, {"Maximilian the Magnificent of Wales_5", "DE"},
+        {"Bo_8", "VN"},        {"Zoé_2", "FR"},
+        {"Kenji_3", "JP"},     {"Ana Clara_4", "BR"},
+        {"Ragnar_7", "NO"},    {"Nobody_1", ""}};
     int score = 10'030;
     for (const auto& [name, country] : rivals) {
         BackendClient client(MakeEmbeddedTransport(boardFile));
@@ -28,10 +30,13 @@ void EnterRivals(const std::string& boardFile) {
         const auto finish = [&] {
             for (isDone = false; !isDone; client.Poll()) Worker::SettleAll();
         };
-        client.LoginWithDevice({fmt::format("{:032}", score), "phone", "os", country}, [&](auto&) { isDone = true; }, fail);
+        client.LoginWithDevice(
+            {fmt::format("{:032}", score), "phone", "os", country}, [&](auto&) { isDone = true; }, fail);
         finish();
-        client.UpdateDisplayName(name, [] {}, fail);
-        client.UpdateStatistics({{LeaderboardManager::CAMPAIGN_BOARD, score}}, [&] { isDone = true; }, fail);
+        client.UpdateDisplayName(
+            name, [] {}, fail);
+        client.UpdateStatistics(
+            {{LeaderboardManager::CAMPAIGN_BOARD, score}}, [&] { isDone = true; }, fail);
         finish();
         score -= 1002;
     }

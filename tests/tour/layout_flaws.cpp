@@ -36,7 +36,8 @@ void CheckLetters(Flaws& flaws, const Label& label, float scale) {
     if (label.LaidOut().overflows) Note(flaws, label, "leaves its box");
     float smallest = SMALLEST_TEXT;
     for (const TextLayout::Piece& piece : label.LaidOut().pieces) {
-        if (!piece.icon) smallest = std::min(smallest, piece.size * scale * glm::length(label.object().WorldTransform().y));
+        if (!piece.icon)
+            smallest = std::min(smallest, piece.size * scale * glm::length(label.object().WorldTransform().y));
     }
     if (smallest < SMALLEST_TEXT - SLACK) Note(flaws, label, fmt::format("is {:.0f} units high", smallest));
 }
@@ -75,7 +76,8 @@ std::vector<Object*> FrontControls() {
     Canvas::VisitAll([&](Object& object, const Canvas::Context& context) {
         if (!context.takesTouches) return;
         const auto* graphic = object.Get<Graphic>();
-        if (graphic && graphic->blocks && Holds(object.WorldTransform() * graphic->Area(), SafeRect())) controls.clear();
+        if (graphic && graphic->blocks && Holds(object.WorldTransform() * graphic->Area(), SafeRect()))
+            controls.clear();
         const auto* control = object.Get<Control>();
         const bool isBackdrop = Holds(object.WorldRect(), SafeRect());
         if (control && control->IsRunning() && control->IsInteractable() && !isBackdrop) controls.push_back(&object);

@@ -10,6 +10,7 @@ void ButtonEffect::Declare(Fields& fields) {
     fields.Optional("scaleTime", scaleTime);
     fields.Optional("easingTime", easingTime);
     fields.Optional("ease", ease);
+    fields.Optional("silent", silent);
     baseScale = object().Scale().x;
     maxScale = baseScale + scaleValue;
 }
@@ -18,7 +19,9 @@ void ButtonEffect::OnPointerDown(Vec2 /*point*/) {
     _btnSequence.Kill();
     _btnSequence = Tween::Sequence(*this)
                        .Append(Tween::Scale(*this, maxScale, scaleTime).SetEase(ease))
-                       .AppendCallback([] { UiSounds::Play(TagType::Click); })
+                       .AppendCallback([silent = silent] {
+                           if (!silent) UiSounds::Play(TagType::Click);
+                       })
                        .Append(Tween::Scale(*this, baseScale, easingTime).SetEase(ease))
                        .RealTime();
 }

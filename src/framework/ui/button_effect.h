@@ -17,6 +17,8 @@ private:
     float scaleTime = 0.2f;
     float easingTime = 0.03f;
     Ease ease = Ease::Linear;
+    // For a control whose screen plays the click itself.
+    bool silent = false;
     float baseScale = 1;
     float maxScale = 1;
     Tween _btnSequence;
