@@ -134,6 +134,8 @@ TEST_P(LongTour, TheLastBattle) {
     while (FindControl("unlockNewUnitBtn")) {
         Press("unlockNewUnitBtn");
         Press("spinBtn");
+        game->Await("unit_option");
+        Look(fmt::format("last_choice_{}", SessionPref::GetAllUnlockUnitType().size()));
         Press("unit_option");
         Spar(*game, 0.1f);
     }

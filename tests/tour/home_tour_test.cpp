@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 
 #include "config/so_shop.h"
+#include "config/vip_data_so.h"
 #include "engine/core/names.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/platform/worker.h"
 #include "framework/ui/popup_manager.h"
+#include "home/cards/reward_card_popup.h"
 #include "home/settings/rating_popup.h"
 #include "playtest/sight.h"
 #include "playtest/tutorial_player.h"
@@ -98,7 +100,12 @@ TEST_P(LongTour, TheTabsOfANewPlayer) {
 
 TEST_P(LongTour, TheTabsLateInTheGame) {
     StartLateInTheGame();
-    Look("late_battle_tab", 2);
+    VipDataSO& vip = *SOContainer::GetSO<VipDataSO>();
+    for (int video = 1; video < vip.watchAdsToUpgrades.back(); ++video) vip.WatchAds();
+    Look("late_battle_tab", 30);
+    Press("vipInfoBtn");
+    Look("late_vip");
+    Press("VipInfoPopup/closeBtn");
     Press("preChapterBtn");
     Look("late_earlier_chapter");
 
@@ -116,6 +123,14 @@ TEST_P(LongTour, TheTabsLateInTheGame) {
     Press("draw10NewCardBtn", "gacha_open");
     Look("late_cards_drawn", 5);
     Press("claimButton");
+    std::vector<CardType> hand;
+    for (const CardType type : EnumValues<CardType>()) {
+        hand.push_back(type);
+        if (hand.size() < 10 && type != EnumValues<CardType>().back()) continue;
+        PopupManager::ShowPopup<RewardCardPopup>().Init(std::exchange(hand, {}), {});
+        Look(fmt::format("late_cards_up_to_{}", EnumName(type)), 3);
+        Press("claimButton");
+    }
     Press("infoBtn");
     Look("late_card_stats");
     Press("StatCardPopup/closeBtn");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "config/so_progress.h"
 #include "config/so_stage_data.h"
 #include "config/so_work_shop.h"
 #include "engine/audio/audio.h"
@@ -28,6 +29,8 @@ void FinishTheCampaign() {
     for (const auto& chapter : chapters) player.HighestLevels.push_back(static_cast<int>(chapter.levelDatas.size()));
     player.HighestLevels.back() -= 5;
     player.TotalDayOpen = 128;
+    const int chests = static_cast<int>(SOContainer::GetSO<SOProgress>()->ProgressRewardDatas.size());
+    for (int chest = 1; chest < chests - 2; ++chest) SessionPref::AddIndexRewardClaimed(chest);
 }
 
 void FillTheWorkshopAndTheDeck() {
