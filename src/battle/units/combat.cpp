@@ -1,5 +1,6 @@
 #include "battle/units/combat.h"
 
+#include "battle/battle_view.h"
 #include "battle/effects/pool_effect.h"
 #include "battle/sound_manager.h"
 #include "engine/core/random.h"
@@ -8,6 +9,14 @@
 namespace {
 
 constexpr float KNOCKBACK_SECONDS = 0.25f;
+constexpr float BOSS_MARGIN = 1.5f;
+
+// A knockback overrules the arena's bounds while it lasts, and an army's blows would keep a boss out of sight.
+Vec2 WellInsideArena(Vec2 point) {
+    const BattleView& arena = *BattleView::Current;
+    return glm::clamp(point, Vec2(arena.MinX(), arena.MinY()) + BOSS_MARGIN,
+                      Vec2(arena.MaxX(), arena.MaxY()) - BOSS_MARGIN);
+}
 
 }  // namespace
 
@@ -20,7 +29,7 @@ void Combat::ShowDestruction(Vec2 position) { PoolDestroyEffect::Instance->ShowE
 void Combat::Knockback(BaseObject& victim, Vec2 direction, float rate, float force) {
     if (victim.CurrentHP() <= 0 || !victim.AsEnemy() || !Random::Chance(rate)) return;
     const Vec2 landing = victim.Position() + Normalized(direction) * force / 100.0f;
-    Tween::Move(victim, landing, KNOCKBACK_SECONDS).SetEase(Ease::OutSine);
+    Tween::Move(victim, victim.isBoss ? WellInsideArena(landing) : landing, KNOCKBACK_SECONDS).SetEase(Ease::OutSine);
 }
 
 TargetList Combat::InCircle(Vec2 center, float radius, LayerMask layers) {

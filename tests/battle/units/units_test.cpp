@@ -1,5 +1,7 @@
+#include "battle/battle_view.h"
 #include "battle/effects/effects.h"
 #include "battle/game_manager.h"
+#include "battle/units/combat.h"
 #include "battle/units/fight.h"
 #include "battle/units/wall_object.h"
 #include "config/blessing_data_so.h"
@@ -80,6 +82,15 @@ TEST_F(Units, AnArmyDoesNotSweepABossAway) {
     for (int i = -3; i <= 3; ++i) Ally(AllyType::SPEAR, {i, 3}, 1e9f, 0);
     stage.Run(5);
     EXPECT_LT(glm::distance(boss.Position(), Vec2(0, 6)), 1);
+}
+
+TEST_F(Units, AKnockbackMovesABossButNeverOutOfTheArena) {
+    Begin();
+    EnemyObject& boss = Enemy("boss_golem", {0, 6}, true);
+    Combat::Knockback(boss, {1, 0}, 100, 900);
+    stage.Run(0.2f);
+    EXPECT_GT(boss.Position().x, 2);
+    EXPECT_LT(boss.Position().x, BattleView::Current->MaxX());
 }
 
 TEST_F(Units, EveryFightingKindWalksInFromFarOutsideAndHits) {
