@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/platform/prefs.h"
 #include "frame_times.h"
+#include "save/session_player.h"
 #include "staged_battle.h"
 
 // The number of frames is fixed, so that every run measures the very same battle.
@@ -42,6 +44,17 @@ void BattleDrawn(benchmark::State& state) {
     state.counters["fps"] = {1, benchmark::Counter::kIsIterationInvariantRate};
 }
 
+// The part of a BattleFrame that goes to storing the player record.
+void BoostSaving(benchmark::State& state) {
+    const BenchGame game;
+    float secondsLeft = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        SessionPref::SetTimerGameSpeed(++secondsLeft);
+        Prefs::Commit();
+    }
+}
+
+BENCHMARK(BoostSaving)->Iterations(60 * BenchGame::FPS)->Unit(benchmark::kMillisecond);
 BENCHMARK(BattleFrame)->Arg(70)->Arg(280)->Iterations(60 * BenchGame::FPS)->Unit(benchmark::kMillisecond);
 BENCHMARK(BattleDrawn)
     ->Arg(70)

@@ -2,13 +2,14 @@
 
 #include "playtest/driver.h"
 
-// The shipped game in a 540x960 window that opens only when something is drawn, on the save of a settled player.
+// The shipped game in a 540x960 window that opens only when something is drawn, on a late-game save: every
+// chapter open, every card owned and the whole workshop raised.
 class BenchGame : public Driver {
 public:
     static constexpr int FPS = 60;
 
     // Stops at the loading screen.
-    explicit BenchGame(const Action& changeSave = {});
+    BenchGame();
 
     // Draws the frame and waits for its pixels, as a display would. Returns the draw calls.
     int Show();

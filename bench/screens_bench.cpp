@@ -10,7 +10,6 @@
 #include "battle_ui/gameplay_canvas_controller.h"
 #include "bench_game.h"
 #include "config/so_buff_battle.h"
-#include "engine/core/names.h"
 #include "engine/platform/worker.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/screen.h"
@@ -22,16 +21,6 @@
 #include "save/session_pref.h"
 
 namespace {
-
-void MakeVeteran() {
-    SessionPref::SetGem(100'000);
-    SessionPref::SetCrown(100'000);
-    for (const CardType card : EnumValues<CardType>()) SessionPref::AddCardCollection(card);
-    SessionPref::AddCardActive(CardType::POWER);
-    const int chapters = static_cast<int>(SOContainer::GetSO<SOStageData>()->StageDatas.size());
-    SessionPref::GetCurrentData().LastChapterUnlocked = chapters - 1;
-    SessionPref::GetCurrentData().HighestLevels.assign(chapters, 0);
-}
 
 // Opens every tab and popup and starts levels, and times each frame from the tap until the screen has settled.
 class Tour {
@@ -195,7 +184,7 @@ private:
     }
 
     bool isDrawn;
-    BenchGame game{MakeVeteran};
+    BenchGame game;
     // None between the openings, when nothing is drawn either.
     FrameTimes* times = nullptr;
 };
@@ -215,7 +204,7 @@ void LongestOpeningFrame(benchmark::State& state, bool isDrawn) {
 
 // The processor time is that of all threads, the graphics driver's included.
 void IdleHomeFrame(benchmark::State& state) {
-    BenchGame game(MakeVeteran);
+    BenchGame game;
     SettledPlayer::AwaitHome(game);
     game.Wait(2);
     game.Show();

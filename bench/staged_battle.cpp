@@ -4,7 +4,7 @@
 #include "battle/level_manager.h"
 #include "battle/units/enemy_object.h"
 #include "battle_ui/gameplay_canvas_controller.h"
-#include "engine/core/names.h"
+#include "config/formulas/unit_stats.h"
 #include "engine/core/random.h"
 #include "engine/scene/time.h"
 #include "framework/constants.h"
@@ -15,14 +15,13 @@ namespace {
 
 constexpr float HEALTH = 200;
 constexpr float DAMAGE = 10;
-constexpr int WORKSHOP_LEVELS = 10;
 constexpr int WARM_UP_FRAMES = 5 * BenchGame::FPS;
 constexpr Rect ENEMY_CAMP{{-5.5f, 11}, {5.5f, 14.5f}};
 
 template <class Kind>
-void SetStrength(Kind& kind, float scale) {
+void SetStrength(Kind& kind, float healthScale, float damageScale) {
     kind.StatisticDefault.insert(kind.StatisticDefault.begin(),
-                                 {{StatisticType::HP, HEALTH / scale}, {StatisticType::Damage, DAMAGE / scale}});
+                                 {{StatisticType::HP, HEALTH / healthScale}, {StatisticType::Damage, DAMAGE / damageScale}});
 }
 
 void EvenTheSides() {
@@ -31,17 +30,10 @@ void EvenTheSides() {
     startingKinds.clear();
     for (AllyTemplateContainer& kind : units.allyTemplateContainers) {
         startingKinds.push_back(kind.Type);
-        SetStrength(kind, StatIngame::TierOfKind(static_cast<int>(startingKinds.size())).StatScale);
+        const float tier = StatIngame::TierOfKind(static_cast<int>(startingKinds.size())).StatScale;
+        SetStrength(kind, tier * GameUtil::GetStatUpgrade(kind.Type, CardType::HP), tier * GameUtil::GetStatUpgrade(kind.Type, CardType::POWER));
     }
-    for (EnemyTemplateContainer& kind : units.enemyTemplateContainers) SetStrength(kind, 1);
-}
-
-// Those that give a frame more to do.
-void UpgradeWorkshop() {
-    using enum CardType;
-    for (const CardType stat : {CRITRATE, BOUNCHING_RATE, MULTISHOT_RATE, HP_REGEN, KNOCKBACK_RATE, KNOCKBACK_FORCE}) {
-        for (int level = 0; level < WORKSHOP_LEVELS; ++level) SessionPref::UpgradeWorkshopStat(stat);
-    }
+    for (EnemyTemplateContainer& kind : units.enemyTemplateContainers) SetStrength(kind, 1, 1);
 }
 
 void SendAlly(int serial) {
@@ -59,7 +51,7 @@ void SendEnemy(int serial) {
 
 }  // namespace
 
-StagedBattle::StagedBattle(int units) : game(UpgradeWorkshop), unitsPerSide(units / 2) {
+StagedBattle::StagedBattle(int units) : unitsPerSide(units / 2) {
     EvenTheSides();
     SettledPlayer::AwaitHome(game);
 }
@@ -67,6 +59,7 @@ StagedBattle::StagedBattle(int units) : game(UpgradeWorkshop), unitsPerSide(unit
 void StagedBattle::Enter() {
     SessionPref::SaveGameSpeed(SPEED);
     SessionPref::SetTimerGameSpeed(GameplayConstance::TIMER_GAME_SPEED_2x);
+    SessionPref::SetCurrentStage(0);
     game.AwaitAndTap("playButton");
     game.Await("pauseBtn");
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) Frame();
