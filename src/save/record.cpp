@@ -40,7 +40,13 @@ private:
     void Enter(std::size_t place) override { path.push_back(&(*path.back())[place]); }
     void Leave() override { path.pop_back(); }
 
-    bool BeginObject() override { return Put(Json::value_t::object); }
+    bool BeginObject() override {
+        // An ordered map that outgrows its room copies all that it holds, lists included.
+        constexpr std::size_t ROOM_IN_RECORD = 32, ROOM_IN_ROW = 4;
+        Json::object_t members;
+        members.reserve(path.size() == 1 ? ROOM_IN_RECORD : ROOM_IN_ROW);
+        return Put(std::move(members));
+    }
     bool BeginList(std::size_t& /*size*/) override { return Put(Json::value_t::array); }
     bool Transfer(bool& value) override { return Put(value); }
     bool Transfer(int& value) override { return Put(value); }

@@ -45,27 +45,44 @@ Collider* LiveColliderOn(b2Fixture& fixture, LayerMask layers) {
     return collider->object().IsDestroyed() ? nullptr : collider;
 }
 
-template <class Visit>
-void ForEachNear(const b2World& world, const b2AABB& bounds, LayerMask layers, Visit visit) {
-    struct Query final : b2QueryCallback {
-        Query(LayerMask layers, Visit& visit) : layers(layers), visit(visit) {}
-        bool ReportFixture(b2Fixture* fixture) override {
-            if (Collider* collider = LiveColliderOn(*fixture, layers)) visit(*fixture, *collider);
-            return true;
-        }
-        LayerMask layers;
-        Visit& visit;
-    } query(layers, visit);
-    world.QueryAABB(&query, bounds);
+// Queries walk the world's tree themselves. Its own ray would test shapes of every layer, and need a second walk for
+// those that it starts in.
+const b2BroadPhase& TreeOf(const b2World& world) { return world.GetContactManager().m_broadPhase; }
+
+b2Fixture& FixtureAt(const b2BroadPhase& tree, int proxy) {
+    return *static_cast<b2FixtureProxy*>(tree.GetUserData(proxy))->fixture;
 }
 
-struct FirstHit final : b2RayCastCallback {
-    explicit FirstHit(LayerMask layers) : layers(layers) {}
+template <class Visit>
+void ForEachNear(const b2World& world, const b2AABB& bounds, LayerMask layers, Visit visit) {
+    struct Query {
+        bool QueryCallback(int proxy) {
+            b2Fixture& fixture = FixtureAt(tree, proxy);
+            if (Collider* collider = LiveColliderOn(fixture, layers)) visit(fixture, *collider);
+            return true;
+        }
+        const b2BroadPhase& tree;
+        LayerMask layers;
+        Visit& visit;
+    } query{TreeOf(world), layers, visit};
+    query.tree.Query(&query, bounds);
+}
 
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& /*point*/, const b2Vec2& /*normal*/,
-                        float fraction) override {
-        if (Collider* live = LiveColliderOn(*fixture, layers)) Offer(*live, fraction);
-        return nearest;
+struct FirstHit {
+    // Returns how far the ray goes on. At 0 the search would end, before all the shapes around the start are found.
+    float RayCastCallback(const b2RayCastInput& ray, int proxy) {
+        b2Fixture& fixture = FixtureAt(tree, proxy);
+        Collider* live = LiveColliderOn(fixture, layers);
+        b2RayCastOutput entry;
+        if (live && !OfferIfAround(fixture, *live, ray.p1) && fixture.RayCast(&entry, ray, 0)) Offer(*live, entry.fraction);
+        return std::max(nearest, b2_epsilon);
+    }
+
+    // A ray does not see the shapes that it starts in.
+    bool OfferIfAround(const b2Fixture& fixture, Collider& other, b2Vec2 start) {
+        const bool isAround = fixture.TestPoint(start);
+        if (isAround) Offer(other, 0);
+        return isAround;
     }
 
     void Offer(Collider& other, float fraction) {
@@ -74,6 +91,7 @@ struct FirstHit final : b2RayCastCallback {
         nearest = fraction;
     }
 
+    const b2BroadPhase& tree;
     LayerMask layers;
     Collider* collider = nullptr;
     float nearest = 1;
@@ -90,13 +108,13 @@ Solver::~Solver() = default;
 void Solver::Step() { world->Step(Time::FIXED_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS); }
 
 Collider* Solver::Linecast(Vec2 from, Vec2 to, LayerMask layers) const {
-    FirstHit hit(layers);
+    FirstHit hit{TreeOf(*world), layers};
     const b2Vec2 start = ToBox2D(from);
-    // A ray does not see the shapes that it starts in.
-    ForEachNear(*world, {start, start}, layers, [&](const b2Fixture& fixture, Collider& collider) {
-        if (fixture.TestPoint(start)) hit.Offer(collider, 0);
-    });
-    if (!hit.collider && glm::distance(from, to) > b2_epsilon) world->RayCast(&hit, start, ToBox2D(to));
+    if (glm::distance(from, to) > b2_epsilon) {
+        hit.tree.RayCast(&hit, {start, ToBox2D(to), 1});
+    } else {
+        ForEachNear(*world, {start, start}, layers, [&](const b2Fixture& fixture, Collider& collider) { hit.OfferIfAround(fixture, collider, start); });
+    }
     return hit.collider;
 }
 
