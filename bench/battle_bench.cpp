@@ -13,8 +13,9 @@ namespace {
 
 void Report(benchmark::State& state, const StagedBattle& battle, const FrameTimes& times) {
     BenchGame::RequireNoFaults();
-    BenchGame::Require(battle.Fallen() > 0, "units to fall");
-    state.counters["fallen"] = battle.Fallen();
+    BenchGame::Require(battle.EnemiesFallen() > 0, "enemies to fall");
+    state.counters["allies_fallen"] = battle.AlliesFallen();
+    state.counters["enemies_fallen"] = battle.EnemiesFallen();
     state.counters["p99_ms"] = times.OnTheClock(0.99);
     state.counters["p99_cpu_ms"] = times.OnTheProcessor(0.99);
 }

@@ -15,13 +15,15 @@ namespace {
 
 constexpr float HEALTH = 200;
 constexpr float DAMAGE = 10;
+// Makes up for the allies' workshop.
+constexpr float ENEMY_EDGE = 2;
 constexpr int WARM_UP_FRAMES = 5 * BenchGame::FPS;
 constexpr Rect ENEMY_CAMP{{-5.5f, 11}, {5.5f, 14.5f}};
 
 template <class Kind>
 void SetStrength(Kind& kind, float healthScale, float damageScale) {
     kind.StatisticDefault.insert(kind.StatisticDefault.begin(),
-                                 {{StatisticType::HP, HEALTH / healthScale}, {StatisticType::Damage, DAMAGE / damageScale}});
+                                 {{StatisticType::HP, HEALTH * healthScale}, {StatisticType::Damage, DAMAGE * damageScale}});
 }
 
 void EvenTheSides() {
@@ -31,9 +33,9 @@ void EvenTheSides() {
     for (AllyTemplateContainer& kind : units.allyTemplateContainers) {
         startingKinds.push_back(kind.Type);
         const float tier = StatIngame::TierOfKind(static_cast<int>(startingKinds.size())).StatScale;
-        SetStrength(kind, tier * GameUtil::GetStatUpgrade(kind.Type, CardType::HP), tier * GameUtil::GetStatUpgrade(kind.Type, CardType::POWER));
+        SetStrength(kind, 1 / (tier * GameUtil::GetStatUpgrade(kind.Type, CardType::HP)), 1 / (tier * GameUtil::GetStatUpgrade(kind.Type, CardType::POWER)));
     }
-    for (EnemyTemplateContainer& kind : units.enemyTemplateContainers) SetStrength(kind, 1, 1);
+    for (EnemyTemplateContainer& kind : units.enemyTemplateContainers) SetStrength(kind, ENEMY_EDGE, ENEMY_EDGE);
 }
 
 void SendAlly(int serial) {
@@ -62,8 +64,9 @@ void StagedBattle::Enter() {
     SessionPref::SetCurrentStage(0);
     game.AwaitAndTap("playButton");
     game.Await("pauseBtn");
+    sideSize = 0;
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) Frame();
-    fallen = 0;
+    alliesSent = enemiesSent = 0;
 }
 
 void StagedBattle::Frame() {
@@ -80,15 +83,10 @@ void StagedBattle::Leave() {
     SettledPlayer::AwaitHome(game);
 }
 
-// At most one for each side in a frame.
 void StagedBattle::Reinforce() {
+    // The sides grow to their size a unit a frame, since a crowd put on one spot would burst off the field.
+    sideSize = std::min(sideSize + 1, unitsPerSide);
     const LevelManager& level = *LevelManager::Instance;
-    if (level.GetCurrentTotalUnit() < unitsPerSide) {
-        SendAlly(alliesSent++);
-        ++fallen;
-    }
-    if (std::ssize(level.EnemyObjects()) < unitsPerSide) {
-        SendEnemy(enemiesSent++);
-        ++fallen;
-    }
+    while (level.GetCurrentTotalUnit() < sideSize) SendAlly(alliesSent++);
+    while (std::ssize(level.EnemyObjects()) < sideSize) SendEnemy(enemiesSent++);
 }

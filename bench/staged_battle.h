@@ -19,7 +19,8 @@ public:
     void Leave();
 
     // Since the sides were complete.
-    int Fallen() const { return fallen; }
+    int AlliesFallen() const { return alliesSent; }
+    int EnemiesFallen() const { return enemiesSent; }
 
     BenchGame game;
 
@@ -27,7 +28,7 @@ private:
     void Reinforce();
 
     int unitsPerSide;
+    int sideSize = 0;
     int alliesSent = 0;
     int enemiesSent = 0;
-    int fallen = 0;
 };
