@@ -1,4 +1,6 @@
+#include <future>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "app/command_line.h"
@@ -25,8 +27,20 @@ void RunFrame(Window& window, float seconds) {
     window.Present();
 }
 
-void Play(const LaunchOptions& options) {
-    Window window("Crownmarch");
+// Each takes a good part of the start. A window knows nothing of the game's state, so that has one user at a time.
+void OpenWhileLoadingData(std::optional<Window>& window, const LaunchOptions& options) {
+    std::future<void> loading = std::async(std::launch::async, App::LoadData, options);
+    try {
+        window.emplace("Crownmarch");
+    } catch (const std::exception&) {
+        // A mistake in the data is reported even where there is no display.
+        loading.get();
+        throw;
+    }
+    loading.get();
+}
+
+void Play(Window& window, const LaunchOptions& options) {
     window.SetIcon(Sprites::Find("icons/app"));
     Audio::Start(true);
     Random::Seed(std::random_device()());
@@ -52,11 +66,13 @@ int main(int argc, char** argv) {
 
     int status = EXIT_SUCCESS;
     try {
-        App::LoadData(options);
         if (checkOnly) {
+            App::LoadData(options);
             std::cout << "The data is sound.\n";
         } else {
-            Play(options);
+            std::optional<Window> window;
+            OpenWhileLoadingData(window, options);
+            Play(*window, options);
         }
     } catch (const std::exception& error) {
         std::cerr << "crownmarch: " << error.what() << '\n';
