@@ -1,15 +1,15 @@
 #include "bench_game.h"
 
 #include "config/so_stage_data.h"
-#include "engine/core/names.h"
-#include "save/session_pref.h"
 #include "engine/audio/audio.h"
+#include "engine/core/names.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/window.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/faults.h"
 #include "playtest/settled_player.h"
+#include "save/session_pref.h"
 #include "services/analytics/analytics_service.h"
 
 namespace {
@@ -31,7 +31,8 @@ void MakeVeteran() {
 
 }  // namespace
 
-BenchGame::BenchGame() : Driver({.size = {540, 960}, .fps = FPS, .prepare = [] { SettledPlayer::WriteSave(MakeVeteran); }}) {
+BenchGame::BenchGame()
+    : Driver({.size = {540, 960}, .fps = FPS, .prepare = [] { SettledPlayer::WriteSave(MakeVeteran); }}) {
     // The driver keeps every sound and event until it is asked for them, which the game does not.
     Audio::Record(false);
     RunState<AnalyticsService>().Record(false);

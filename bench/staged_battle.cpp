@@ -22,8 +22,8 @@ constexpr Rect ENEMY_CAMP{{-5.5f, 11}, {5.5f, 14.5f}};
 
 template <class Kind>
 void SetStrength(Kind& kind, float healthScale, float damageScale) {
-    kind.StatisticDefault.insert(kind.StatisticDefault.begin(),
-                                 {{StatisticType::HP, HEALTH * healthScale}, {StatisticType::Damage, DAMAGE * damageScale}});
+    kind.StatisticDefault.insert(kind.StatisticDefault.begin(), {{StatisticType::HP, HEALTH * healthScale},
+                                                                 {StatisticType::Damage, DAMAGE * damageScale}});
 }
 
 void EvenTheSides() {
@@ -33,7 +33,8 @@ void EvenTheSides() {
     for (AllyTemplateContainer& kind : units.allyTemplateContainers) {
         startingKinds.push_back(kind.Type);
         const float tier = StatIngame::TierOfKind(static_cast<int>(startingKinds.size())).StatScale;
-        SetStrength(kind, 1 / (tier * GameUtil::GetStatUpgrade(kind.Type, CardType::HP)), 1 / (tier * GameUtil::GetStatUpgrade(kind.Type, CardType::POWER)));
+        SetStrength(kind, 1 / (tier * GameUtil::GetStatUpgrade(kind.Type, CardType::HP)),
+                    1 / (tier * GameUtil::GetStatUpgrade(kind.Type, CardType::POWER)));
     }
     for (EnemyTemplateContainer& kind : units.enemyTemplateContainers) SetStrength(kind, ENEMY_EDGE, ENEMY_EDGE);
 }

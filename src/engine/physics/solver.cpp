@@ -74,7 +74,8 @@ struct FirstHit {
         b2Fixture& fixture = FixtureAt(tree, proxy);
         Collider* live = LiveColliderOn(fixture, layers);
         b2RayCastOutput entry;
-        if (live && !OfferIfAround(fixture, *live, ray.p1) && fixture.RayCast(&entry, ray, 0)) Offer(*live, entry.fraction);
+        if (live && !OfferIfAround(fixture, *live, ray.p1) && fixture.RayCast(&entry, ray, 0))
+            Offer(*live, entry.fraction);
         return std::max(nearest, b2_epsilon);
     }
 
@@ -113,7 +114,8 @@ Collider* Solver::Linecast(Vec2 from, Vec2 to, LayerMask layers) const {
     if (glm::distance(from, to) > b2_epsilon) {
         hit.tree.RayCast(&hit, {start, ToBox2D(to), 1});
     } else {
-        ForEachNear(*world, {start, start}, layers, [&](const b2Fixture& fixture, Collider& collider) { hit.OfferIfAround(fixture, collider, start); });
+        ForEachNear(*world, {start, start}, layers,
+                    [&](const b2Fixture& fixture, Collider& collider) { hit.OfferIfAround(fixture, collider, start); });
     }
     return hit.collider;
 }
