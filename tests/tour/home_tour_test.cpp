@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
+#include "config/so_progress.h"
 #include "config/so_shop.h"
 #include "config/vip_data_so.h"
+#include "daily/quests/daily_quest_data_so.h"
 #include "engine/core/names.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/platform/worker.h"
@@ -62,7 +64,8 @@ TEST_P(LongTour, TheTutorialAndTheFirstHome) {
 TEST_P(LongTour, TheTabsOfANewPlayer) {
     gems = 130;
     crowns = 140;
-    StartAtHome([] { SessionPref::SaveHighestLevel(0, 7); });
+    StartAtHome(
+        [] { SessionPref::SaveHighestLevel(0, SOContainer::GetSO<SOProgress>()->ProgressRewardDatas.at(1).level); });
     ExpectSound("home", "the home screen");
     Look("new_battle_tab", 2);
     Press("unOpenBtn");
@@ -185,7 +188,7 @@ TEST_P(LongTour, ThePopupsOfTheHomeScreen) {
     game->Wait(3);
 
     Press("labTab");
-    for (int level = 0; level < 3; ++level) Press("labScreen/upgradeBtn");
+    while (!SOContainer::GetSO<DailyQuestDataSO>()->IsAvailableClaimQuest()) Press("labScreen/upgradeBtn");
     Look("popup_toast", 0.8f);
     Press("battleTab");
     Press("dailyQuestBtn");
