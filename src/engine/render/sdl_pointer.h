@@ -2,12 +2,14 @@
 
 #include <memory>
 
+struct SDL_PixelFormat;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
 struct SdlDeleter {
+    void operator()(SDL_PixelFormat* format) const;
     void operator()(SDL_Renderer* renderer) const;
     void operator()(SDL_Surface* surface) const;
     void operator()(SDL_Texture* texture) const;

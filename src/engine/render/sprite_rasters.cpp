@@ -1,5 +1,7 @@
 #include "engine/render/sprite_rasters.h"
 
+#include <SDL_pixels.h>
+
 #include <algorithm>
 
 #include "engine/render/sprite_image.h"
@@ -26,6 +28,8 @@ Steps QuickSteps(Sprite sprite, Steps wanted) {
 
 int SizeStep::Above(float value) { return CeilToInt(std::log2(value) * STEPS_PER_DOUBLING); }
 float SizeStep::ValueOf(int step) { return std::exp2(step / STEPS_PER_DOUBLING); }
+
+SpriteRasters::SpriteRasters() : sharedFormat(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)) {}
 
 Raster& SpriteRasters::Exact(Sprite sprite, Steps steps) {
     const auto [entry, isNew] = byFile[sprite->file.native()].ready.try_emplace(steps);

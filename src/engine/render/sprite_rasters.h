@@ -31,6 +31,7 @@ public:
     // Of the pixels per art unit, along x and y.
     using Steps = std::pair<int, int>;
 
+    SpriteRasters();
     ~SpriteRasters() { worker.DropPending(); }
 
     Raster& Exact(Sprite sprite, Steps steps);
@@ -52,5 +53,7 @@ private:
 
     // By file, because a window can outlive the run that its sprites belong to.
     std::unordered_map<std::string, Sizes> byFile;
+    // SDL shares it among the surfaces of both threads. Held here, it is not made by one and freed by the other.
+    SdlPointer<SDL_PixelFormat> sharedFormat;
     Worker worker;
 };
