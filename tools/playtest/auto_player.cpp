@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/game_manager.h"
+#include "battle/level_manager.h"
+#include "battle/units/ally_object.h"
 #include "battle_ui/gameplay_canvas_controller.h"
 #include "battle_ui/popups/select_buff_popup.h"
 #include "engine/scene/time.h"
@@ -24,6 +26,13 @@ bool IsResultOpen() {
     return std::ranges::any_of(PopupManager::OpenPopups(), [](const PopupUI* popup) {
         return popup->object().Name() == "GameOverPopup" || popup->object().Name() == "WinDungeonPopup";
     });
+}
+
+// They earn nothing, but can keep each other alive for ever.
+bool HasOnlyHealers() {
+    const auto isHealer = [](const Handle<AllyObject>& ally) { return !ally || ally->type == AllyType::HEALER; };
+    const Handle<LevelManager> level = LevelManager::Instance;
+    return level && level->GetCurrentTotalUnit() > 0 && std::ranges::all_of(level->AllyObjects(), isHealer);
 }
 
 // What the commonest card of a buff is worth, roughly. Each step of rarity adds half of that.
@@ -69,9 +78,12 @@ void AutoPlayer::Act() {
     if (usesSpeedBoost && SessionPref::GetCurrentGameSpeed() <= 1 && !SessionPref::IsTutorial() && TryTap("speedBtn")) {
         return;
     }
-    if (!buys) return;
-    const Shopping::Offer offer = Shopping::BestOffer();
-    if (offer.button && offer.price <= SessionPref::GetCurrentBattleMoney()) driver.TryTap(*offer.button);
+    const Shopping::Offer offer = buys ? Shopping::BestOffer() : Shopping::Offer{};
+    if (offer.button && offer.price <= SessionPref::GetCurrentBattleMoney()) {
+        driver.TryTap(*offer.button);
+    } else if (HasOnlyHealers()) {
+        TryTap("pauseBtn");
+    }
 }
 
 void AutoPlayer::Answer(const Object& popup) {
@@ -79,6 +91,8 @@ void AutoPlayer::Answer(const Object& popup) {
         driver.TryTap(std::ranges::max(cards, {}, Worth)->object());
     } else if (popup.Name() == "ChooseAUnitPopup") {
         driver.TryTap(Shopping::BestKind(popup));
+    } else if (popup.Name() == "PausePopup" && HasOnlyHealers()) {
+        TryTap("giveUpBtn");
     } else {
         for (const char* wayOn : {"spinBtn", "resumeBtn", "cancelBtn", "closeBtn", "btnClose"}) {
             if (const Object* button = popup.Find(wayOn); button && driver.TryTap(*button)) return;

@@ -16,14 +16,18 @@ namespace {
 // than this many of the best other offer.
 constexpr float OFFERS_TO_A_KIND = 2.5f;
 
+// A healer counts as the health that it gives back in this time.
+constexpr float SECONDS_OF_HEALING = 15;
+
 struct Strength {
     float damage = 0;
     float health = 0;
 };
 
-Strength StrengthOf(const InfoArmyUI& panel) {
-    const StatisticAlly stats = panel.CurrentStats();
-    return {stats.Powers * stats.ATKSpeed, stats.HP};
+Strength StrengthOf(AllyType type, const StatisticAlly& stats) {
+    const float perSecond = stats.Powers * stats.ATKSpeed;
+    if (type == AllyType::HEALER) return {0, stats.HP + SECONDS_OF_HEALING * perSecond};
+    return {perSecond, stats.HP};
 }
 
 float CountOf(AllyType type) {
@@ -38,23 +42,30 @@ void Consider(const InfoArmyUI& panel, const Strength& army, Shopping::Offer& be
     };
     const StatisticAlly now = SessionPref::GetStatisticAlly(panel.Type());
     const StatisticNextUpgrade next = SessionPref::GetStatisticNextUpgrade(panel.Type());
-    const Strength one = StrengthOf(panel);
-    const float count = CountOf(panel.Type());
+    const Strength one = StrengthOf(panel.Type(), panel.CurrentStats());
     if (LevelManager::Instance->GetCurrentTotalUnit() < GameManager::Instance->maxUnit) {
         weigh("buyUnitBtn", next.PriceBuyUnit, one.damage, one.health);
     }
-    weigh("upgradePowersBtn", next.PriceUpgradePowers, count * one.damage * (next.Powers / now.Powers - 1), 0);
-    weigh("upgradeHealthBtn", next.PriceUpgradeHP, 0, count * one.health * (next.HP / now.HP - 1));
-    weigh("upgradeAtkSpeedBtn", next.PriceUpgradeATKSpeed, count * one.damage * (next.ATKSpeed / now.ATKSpeed - 1), 0);
+    const auto weighUpgrade = [&](const char* button, float price, float StatisticAlly::*stat, float raisedTo) {
+        StatisticAlly stats = panel.CurrentStats();
+        stats.*stat *= raisedTo / now.*stat;
+        const Strength raised = StrengthOf(panel.Type(), stats);
+        const float count = CountOf(panel.Type());
+        weigh(button, price, count * (raised.damage - one.damage), count * (raised.health - one.health));
+    };
+    weighUpgrade("upgradePowersBtn", next.PriceUpgradePowers, &StatisticAlly::Powers, next.Powers);
+    weighUpgrade("upgradeHealthBtn", next.PriceUpgradeHP, &StatisticAlly::HP, next.HP);
+    weighUpgrade("upgradeAtkSpeedBtn", next.PriceUpgradeATKSpeed, &StatisticAlly::ATKSpeed, next.ATKSpeed);
 }
 
 }  // namespace
 
 Shopping::Offer Shopping::BestOffer() {
     const GameplayCanvasController& canvas = *GameplayCanvasController::Instance;
-    Strength army;
+    // Never quite nothing, so that healers on their own want a fighter above all.
+    Strength army{1e-3f, 1e-3f};
     for (const Handle<InfoArmyUI>& panel : canvas.InfoUpgradeList()) {
-        const Strength one = StrengthOf(*panel);
+        const Strength one = StrengthOf(panel->Type(), panel->CurrentStats());
         const float count = CountOf(panel->Type());
         army.damage += count * one.damage;
         army.health += count * one.health;
