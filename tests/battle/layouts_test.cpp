@@ -4,12 +4,21 @@
 #include "battle/units/ally_object.h"
 #include "battle/units/enemy_object.h"
 #include "config/so_buff_battle.h"
+#include "config/so_unit_template.h"
 #include "engine/scene/time.h"
 #include "save/session_pref.h"
 #include "support/battle_stage.h"
 #include "support/test_tables.h"
 
 namespace {
+
+// Whatever the balance makes of them. The damage matters because healers heal by it.
+void MakeEnemiesFrail() {
+    for (EnemyTemplateContainer& kind : SOContainer::GetSO<SOUnitTemplate>()->enemyTemplateContainers) {
+        std::vector<StatisticDefault>& own = kind.StatisticDefault;
+        own.insert(own.begin(), {{StatisticType::HP, 15}, {StatisticType::Damage, 5}});
+    }
+}
 
 // Every shipped layout, with the most enemies that the campaign sends onto it.
 class Layouts : public BattleStage {
@@ -18,6 +27,7 @@ protected:
         LoadTables();
         TestTables::LoadShipped();
         SOContainer::GetSO<SOBuffBattle>()->LevelActive.clear();
+        MakeEnemiesFrail();
         const SOStageData& table = *SOContainer::GetSO<SOStageData>();
         for (const SOStageData::StageData& chapter : table.StageDatas) {
             int enemies = chapter.MinTotalEnemy;
