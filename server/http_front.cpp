@@ -78,8 +78,9 @@ public:
     }
 
     int Start(const std::string& host, int port) {
-        const int bound = port == 0 ? bind_to_any_port(host) : bind_to_port(host, port) ? port : -1;
-        if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+        const int bound = port == 0 ? bind_to_any_port(host) : port;
+        if (bound < 0 || (port != 0 && !bind_to_port(host, port)))
+            throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
         // The library's backlog of five drops connections in any burst.
         ::listen(svr_sock_, SOMAXCONN);
         accepting = std::async(std::launch::async, [this] { listen_after_bind(); });

@@ -97,7 +97,7 @@ PlayerId Authenticate(LeaderboardStore& store, std::string_view authorization) {
     if (authorization.starts_with(SCHEME))
         player = store.PlayerOf(Crypto::Sha256Hex(authorization.substr(SCHEME.size())));
     Require(player.has_value(), "log in first", 401);
-    return *player;
+    return player.value();
 }
 
 Json SetName(LeaderboardStore& store, PlayerId player, const Json& body) {

@@ -1,6 +1,5 @@
-#include <signal.h>
-
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 
 #include "engine/core/log.h"
@@ -23,7 +22,7 @@ void Serve(const std::string& databaseFile, const std::string& host, int port) {
     const sigset_t stopSignals = BlockStopSignals();
     LeaderboardService service(databaseFile);
     const HttpFront front(service, host, port);
-    std::cout << "Listening on " << host << ':' << front.Port() << std::endl;
+    std::cout << "Listening on " << host << ':' << front.Port() << '\n' << std::flush;
     int received = 0;
     sigwait(&stopSignals, &received);
 }

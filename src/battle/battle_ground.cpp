@@ -4,6 +4,8 @@
 #include "engine/ui/image.h"
 #include "save/session_run.h"
 
+namespace {
+
 // Lays out the ground of the run's chapter or dungeon. One without scenery keeps the scene's own.
 class BattleGround : public Component {
 public:
@@ -23,5 +25,7 @@ private:
     Handle<Image> ground;
     Handle<Camera> camera;
 };
+
+}  // namespace
 
 REGISTER_COMPONENT(BattleGround);

@@ -36,7 +36,7 @@ void LevelMap::Declare(Fields& fields) {
 
     float y = mapTop.y;
     for (const DataNode& row : rows->items) {
-        std::string cells = ReadAs<std::string>(row);
+        auto cells = ReadAs<std::string>(row);
         std::erase(cells, ' ');
         // Each row is centred by itself, so one that is a cell shorter stands in the gaps of its neighbours.
         float column = -static_cast<float>(std::ssize(cells) - 1) / 2;

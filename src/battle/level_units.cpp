@@ -16,8 +16,8 @@ namespace {
 
 // Takes a copy of the list, since a unit can leave it or join it in the meantime.
 template <class T, class Visit>
-void ForEachLive(std::vector<Handle<T>> list, Visit visit) {
-    for (const Handle<T>& entry : list) {
+void ForEachLive(const std::vector<Handle<T>>& list, Visit visit) {
+    for (const Handle<T>& entry : std::vector(list)) {
         if (entry) visit(*entry);
     }
 }

@@ -21,6 +21,7 @@ void SODailyReward::DailyReward::Declare(Fields& fields) {
 void SODailyReward::Declare(Fields& fields) {
     fields.Required("login", DailyRewards);
     std::vector<int> days;
+    days.reserve(DailyRewards.size());
     for (const DailyReward& entry : DailyRewards) days.push_back(entry.TotalDayToClaim);
     fields.Check(days.size() == DataConstance::LOGIN_CYCLE_DAYS && Rows::IsAscending(days), "login",
                  "days 1 to 7 in order");

@@ -6,6 +6,8 @@
 
 // The red dots of the battle tab's daily buttons, shown while something waits to be claimed.
 
+namespace {
+
 class DailyRewardUIEffect : public UIConditionController {
     void OnCreate() override {
         Observer::AddEvent(ObserverKey::ON_GET_DAILY_REWARD, this, &DailyRewardUIEffect::OnGetDailyReward);
@@ -27,6 +29,8 @@ class QuestUIEffect : public UIConditionController {
 
     Handle<DailyQuestDataSO> dailyQuestDataSo;
 };
+
+}  // namespace
 
 REGISTER_COMPONENT(DailyRewardUIEffect);
 REGISTER_COMPONENT(QuestUIEffect);

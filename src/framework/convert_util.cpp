@@ -23,7 +23,7 @@ std::string Shortened(double whole) {
     constexpr std::string_view SUFFIXES = "KMB";
     double unit = 1000;
     for (std::size_t suffix = 0;; ++suffix, unit *= 1000) {
-        const float rest = static_cast<float>(std::fmod(whole, unit));
+        const auto rest = static_cast<float>(std::fmod(whole, unit));
         const int tenths = RoundToInt(rest / static_cast<float>(unit / 10));
         const double units = std::floor(whole / unit) + (tenths == 10 ? 1 : 0);
         if (units < 1000 || suffix + 1 == SUFFIXES.size()) {

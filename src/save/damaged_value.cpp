@@ -13,5 +13,5 @@ void SetAsideDamagedValue(std::string_view key) {
     }
     Prefs::Set(aside, *text);
     Prefs::Delete(key);
-    Log::Warning("The saved value \"{}\" is damaged; its text is kept under \"{}\"", key, aside);
+    Log::Warning(R"(The saved value "{}" is damaged; its text is kept under "{}")", key, aside);
 }

@@ -24,7 +24,7 @@ struct Session {
 };
 
 Session& Loaded() {
-    Session& session = RunState<Session>();
+    auto& session = RunState<Session>();
     if (!session.loaded) InitData();
     return session;
 }
@@ -58,7 +58,7 @@ void StartNewDay(Session& session) {
 }  // namespace
 
 void InitData() {
-    Session& session = RunState<Session>();
+    auto& session = RunState<Session>();
     session = {.loaded = true};
     ReadOrCreate(CURRENT_DATA_KEY, session.player);
     ReadOrCreate(DUNGEON_DATA_KEY, session.dungeon);

@@ -44,7 +44,8 @@ bool Campaign::Play(const DriverOptions& options) const {
     AutoPlayer fighter(driver);
     fighter.buys = buysInBattle;
     HomePlayer home(driver);
-    const int lastChapter = std::min<int>(chapters, std::ssize(SOContainer::GetSO<SOStageData>()->StageDatas)) - 1;
+    const int lastChapter =
+        std::min(chapters, static_cast<int>(SOContainer::GetSO<SOStageData>()->StageDatas.size())) - 1;
     const auto record = [this](RunReport battle, int run) {
         battle.run = run;
         report(battle);

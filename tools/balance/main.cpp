@@ -45,14 +45,14 @@ void PlayTrials(Request& request) {
     for (int run = 1; run <= request.trials; ++run, ++request.options.seed) {
         RunReport report = request.trial.Play(request.options);
         report.run = run;
-        std::cout << report.ToJson(request.details) << std::endl;
+        std::cout << report.ToJson(request.details) << '\n' << std::flush;
     }
 }
 
 void PlayCampaign(Request& request) {
     request.campaign.buysInBattle = !request.buysNothing;
     request.campaign.report = [&request](const RunReport& report) {
-        if (request.details || !report.dungeon) std::cout << report.ToJson(request.details) << std::endl;
+        if (request.details || !report.dungeon) std::cout << report.ToJson(request.details) << '\n' << std::flush;
     };
     if (!request.campaign.Play(request.options)) throw PlaytestError("the runs are used up");
 }

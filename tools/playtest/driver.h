@@ -44,7 +44,7 @@ class Driver {
 public:
     static constexpr float PATIENCE = 30;
 
-    explicit Driver(DriverOptions options = {});
+    explicit Driver(DriverOptions chosen = {});
     ~Driver();
 
     // Quits as the game does, and starts it again on the same save after that much time.

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         for (std::string line; std::getline(std::cin, line);) {
             if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
             const Reply reply = RunCommand(driver, line);
-            std::cout << reply.json << std::endl;
+            std::cout << reply.json << '\n' << std::flush;
             allWent &= reply.ok;
         }
         return allWent ? EXIT_SUCCESS : EXIT_FAILURE;

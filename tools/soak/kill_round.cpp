@@ -24,7 +24,7 @@ std::int64_t NowMs() { return std::chrono::steady_clock::now().time_since_epoch(
 
 std::size_t Fingerprint(const Prefs::Values& values) {
     std::string text;
-    for (const auto& [key, value] : values) text += key + '\n' + value + '\n';
+    for (const auto& [key, value] : values) text.append(key).append(1, '\n').append(value).append(1, '\n');
     return std::hash<std::string>()(text);
 }
 
@@ -37,7 +37,7 @@ void PlayForEver(Round& round, const DriverOptions& options, const std::filesyst
     std::ofstream journal(journalFile);
     const Prefs::Watch watch([&](const Prefs::Values& values) {
         ledger.Audit();
-        journal << NowMs() << ' ' << Fingerprint(values) << std::endl;
+        journal << NowMs() << ' ' << Fingerprint(values) << '\n' << std::flush;
     });
     for (;;) Roam(driver, 1000, round.random);
 }

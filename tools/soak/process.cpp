@@ -23,7 +23,7 @@ bool isChild = false;
 
 std::string Contents(std::FILE* file) {
     std::string text;
-    std::rewind(file);
+    if (std::fseek(file, 0, SEEK_SET) != 0) return text;
     for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
     return text;
 }

@@ -34,7 +34,7 @@ DriverOptions Round::Options(const std::filesystem::path& saveDir, int day) {
                           .size = random.Pick(SIZES),
                           .fps = random.Pick(FRAME_RATES),
                           .isDataLoaded = true};
-    options.clock = DateTime::ParseIso(options.clock)->AddDays(day).FormatIso();
+    options.clock = DateTime::ParseIso(options.clock).value().AddDays(day).FormatIso();
     return options;
 }
 

@@ -34,7 +34,7 @@ private:
     // Leaves out the harmonics that would alias.
     void DrawCycle(const std::vector<float>& harmonics, float frequency) {
         table.assign(CYCLE + 1, 0);
-        for (std::size_t h = 1; h <= harmonics.size() && h * frequency < SAMPLE_RATE / 2; ++h) {
+        for (std::size_t h = 1; h <= harmonics.size() && h * frequency < SAMPLE_RATE / 2.0f; ++h) {
             for (int i = 0; i <= CYCLE; ++i) table[i] += harmonics[h - 1] * std::sin(2 * PI * h * i / CYCLE);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -9,7 +10,7 @@ constexpr int SAMPLE_RATE = 44100;
 
 using Samples = std::vector<float>;
 
-inline std::size_t SampleCount(double seconds) { return static_cast<std::size_t>(seconds * SAMPLE_RATE + 0.5); }
+inline std::size_t SampleCount(double seconds) { return static_cast<std::size_t>(std::lround(seconds * SAMPLE_RATE)); }
 
 enum class Wave { Tone, Noise, String };
 

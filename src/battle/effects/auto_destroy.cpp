@@ -2,6 +2,8 @@
 #include "engine/scene/authoring.h"
 #include "engine/scene/time.h"
 
+namespace {
+
 // Removes its object after that much time of running battle.
 class AutoDestroy : public Component {
 public:
@@ -19,5 +21,7 @@ private:
     float liveTime = 0;
     float timer = 0;
 };
+
+}  // namespace
 
 REGISTER_COMPONENT(AutoDestroy);

@@ -122,7 +122,7 @@ bool CharacterObject::ReachesTarget(Vec2 up, bool standing) {
     if (!standing || glm::dot(up, Normalized(dirMove)) < FACING) return false;
 
     // Done with walking and turning, it would wait for ever behind the corner of a wall or the flank of a boss.
-    BaseObject* obstacle = first->object().Get<BaseObject>();
+    auto* obstacle = first->object().Get<BaseObject>();
     if (!obstacle || currentTarget->isEnemy != obstacle->isEnemy) return false;
     currentTarget = obstacle;
     return true;

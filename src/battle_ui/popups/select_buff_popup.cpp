@@ -72,7 +72,7 @@ void SelectBuffPopup::Declare(Fields& fields) {
     fields.Required("changeBuffBtn", changeBuffBtn);
     fields.Required("infoBtn", infoBtn);
     fields.Required("changeBuffUI", changeBuffUI);
-    fields.Check(totalOption >= 1 && totalOption <= static_cast<int>(ENUM_COUNT<BuffBattle>), "totalOption",
+    fields.Check(totalOption >= 1 && std::cmp_less_equal(totalOption, ENUM_COUNT<BuffBattle>), "totalOption",
                  "at least one card, and no more than there are buffs");
 }
 

@@ -57,7 +57,7 @@ struct Tier4 : GeometricTier {
 };
 
 struct Tier5 : GeometricTier {
-    Tier5() : GeometricTier(1000, 1'171'875, 1'562'500, 1'953'125, 2'343'750, 25'000'000) {}
+    Tier5() : GeometricTier(1000, 1'171'875, 1'562'500, 1'953'125, 2'343'750, 25'000'000.0f) {}
 };
 
 // The tier of the n-th kind to join a run, counted from 1; the fifth and any later one get Tier5.

@@ -3,6 +3,8 @@
 #include "engine/ui/button.h"
 #include "framework/ui/two_state_views.h"
 
+namespace {
+
 // Shows on a button whether one blessing is running.
 class BlessingInButtonItem : public Component {
 public:
@@ -35,6 +37,8 @@ private:
 
     Handle<Button> blessingBtn;
 };
+
+}  // namespace
 
 REGISTER_COMPONENT(BlessingInButtonItem);
 REGISTER_COMPONENT(BlessingHomeButton);

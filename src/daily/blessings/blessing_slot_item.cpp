@@ -12,6 +12,8 @@
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_utils.h"
 
+namespace {
+
 // One blessing in the popup: its level and value, and either its time left or the way to start it.
 class BlessingSlotItem : public Component {
 public:
@@ -47,6 +49,8 @@ private:
     Handle<Label> levelProgressTxt;
     Handle<Label> activeMinuteTxt;
 };
+
+}  // namespace
 
 REGISTER_COMPONENT(BlessingSlotItem);
 

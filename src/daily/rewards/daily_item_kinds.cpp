@@ -14,8 +14,6 @@ namespace {
 Sprite IconOf(const SODailyReward::Reward& reward) { return SOContainer::GetSO<SOShop>()->GetIcon(reward.RewardType); }
 std::string QuantityText(int quantity) { return fmt::format("x{}", quantity); }
 
-}  // namespace
-
 // A day of the seven-day cycle. It shows only the first of its rewards.
 class DailyLoginItem : public DailyItem {
 public:
@@ -86,6 +84,8 @@ private:
     Handle<Object> rewardUIContainer;
     Template<RewardAttendance> rewardTemplate;
 };
+
+}  // namespace
 
 REGISTER_COMPONENT(DailyLoginItem);
 REGISTER_COMPONENT(RewardAttendance);

@@ -36,7 +36,8 @@ void ReadTrack(const DataNode& track, AnimationClip& clip, ClipSet& set) {
     const std::size_t channel = ChannelOf(track, set);
     clip.curves.resize(set.channels.size());
     ReadField(track, clip.curves[channel], nullptr);
-    if (clip.curves[channel]->keys.back().time > clip.length) track.Fail("expected keys within the clip's length");
+    if (clip.curves[channel].value().keys.back().time > clip.length)
+        track.Fail("expected keys within the clip's length");
 }
 
 void ReadEvent(const DataNode& event, AnimationClip& clip, ClipSet& set) {

@@ -31,7 +31,7 @@ void Rig::Pose(const AnimationClip* clip, float time, float weight) {
     }
     for (std::size_t i = 0; i < joints.size(); ++i) {
         Joint& joint = joints[i];
-        const Curve* curve = clip && clip->curves[channels[i]] ? &*clip->curves[channels[i]] : nullptr;
+        const Curve* curve = clip && clip->curves[channels[i]] ? &clip->curves[channels[i]].value() : nullptr;
         const bool isSwitch = joint.property == active;
         float value = joint.Neutral();
         if (curve) value = isSwitch ? curve->StepAt(time) : curve->At(time);

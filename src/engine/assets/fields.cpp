@@ -88,7 +88,7 @@ void ReadField(const DataNode& node, Insets& value, Object* /*owner*/) {
 
 void ReadField(const DataNode& node, Color& value, Object* /*owner*/) {
     const std::optional<Color> color = Color::Parse(node.text);
-    if (!color) node.Expected("a quoted \"#RRGGBB\" or \"#RRGGBBAA\", or a palette colour");
+    if (!color) node.Expected(R"(a quoted "#RRGGBB" or "#RRGGBBAA", or a palette colour)");
     value = *color;
 }
 

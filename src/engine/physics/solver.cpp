@@ -137,7 +137,7 @@ void Solver::SortByDistance(std::vector<Collider*>& colliders, Vec2 from) {
     std::ranges::sort(colliders, {}, [from](const Collider* collider) {
         return std::pair(glm::distance(collider->object().WorldPosition(), from), collider->Serial());
     });
-    colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
+    colliders.erase(std::ranges::unique(colliders).begin(), colliders.end());
 }
 
 void SolverBody::Create(Vec2 position) {

@@ -67,8 +67,12 @@ std::string DateTime::FormatIso() const {
 }
 
 int DateTime::Year() const { return static_cast<int>(chrono::year_month_day(DayOf(*this)).year()); }
-int DateTime::Month() const { return static_cast<int>(unsigned(chrono::year_month_day(DayOf(*this)).month())); }
-int DateTime::Day() const { return static_cast<int>(unsigned(chrono::year_month_day(DayOf(*this)).day())); }
+int DateTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(chrono::year_month_day(DayOf(*this)).month()));
+}
+int DateTime::Day() const {
+    return static_cast<int>(static_cast<unsigned>(chrono::year_month_day(DayOf(*this)).day()));
+}
 int DateTime::DayOfWeek() const { return static_cast<int>(chrono::weekday(DayOf(*this)).c_encoding()); }
 DateTime DateTime::Date() const { return Midnight(DayOf(*this)); }
 

@@ -33,7 +33,7 @@ struct Store {
 }  // namespace
 
 void Open(const std::string& folder) {
-    Store& store = RunState<Store>();
+    auto& store = RunState<Store>();
     auto file = std::make_unique<PrefsFile>(folder);
     store.Commit();
     store.values = file->Read();
@@ -59,7 +59,7 @@ std::optional<std::string> Get(std::string_view key) {
 }
 
 void Set(std::string_view key, std::string value) {
-    Store& store = RunState<Store>();
+    auto& store = RunState<Store>();
     const auto [entry, isNew] = store.values.try_emplace(std::string(key));
     if (!isNew && entry->second == value) return;
     entry->second = value;
@@ -67,20 +67,20 @@ void Set(std::string_view key, std::string value) {
 }
 
 void Delete(std::string_view key) {
-    Store& store = RunState<Store>();
+    auto& store = RunState<Store>();
     if (store.values.erase(std::string(key)) > 0) store.frame[std::string(key)] = std::nullopt;
 }
 
 void Commit() { RunState<Store>().Commit(); }
 
 bool Flush() {
-    Store& store = RunState<Store>();
+    auto& store = RunState<Store>();
     store.Commit();
     return !store.writer || store.writer->Flush();
 }
 
 Watch::Watch(std::function<void(const Values&)> watcher) {
-    Store& store = RunState<Store>();
+    auto& store = RunState<Store>();
     watcher(store.values);
     store.watcher = std::move(watcher);
 }

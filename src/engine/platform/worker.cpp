@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -14,7 +15,7 @@ std::mutex mutex;
 std::condition_variable settled;
 std::size_t unfinishedJobs = 0;
 
-void RunLogged(Action job) {
+void RunLogged(const Action& job) {
     try {
         job();
     } catch (const std::exception& error) {
@@ -33,7 +34,8 @@ struct Worker::Thread {
             Action job = std::move(jobs.front());
             jobs.pop_front();
             lock.unlock();
-            RunLogged(std::move(job));
+            // The job is destroyed here too, outside the lock.
+            RunLogged(std::exchange(job, nullptr));
             lock.lock();
             if (--unfinishedJobs == 0) settled.notify_all();
         }

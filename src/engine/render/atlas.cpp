@@ -52,7 +52,7 @@ Picture Atlas::AddToPage(const Bitmap& padded) {
         shelves.clear();
         corner = Reserve(padded.size);
     }
-    return Upload(padded, pages[usedPages - 1].get(), Vec2(pageSide), *corner);
+    return Upload(padded, pages[usedPages - 1].get(), Vec2(pageSide), corner.value());
 }
 
 std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {

@@ -31,7 +31,7 @@ public:
     int PageSide() const { return pageSide; }
     int PageCount() const { return usedPages; }
     // The memory taken by textures of their own, in whole pages.
-    int LargePageCount() const { return static_cast<int>(largeArea / (pageSide * pageSide)); }
+    int LargePageCount() const { return static_cast<int>(largeArea / pageSide / pageSide); }
 
 private:
     struct Shelf {

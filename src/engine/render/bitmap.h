@@ -16,7 +16,8 @@ struct Pixel {
 // Pixels in memory, row by row from the top.
 struct Bitmap {
     Bitmap() = default;
-    explicit Bitmap(glm::ivec2 size, Pixel fill = {}) : size(size), pixels(size.x * size.y, fill) {}
+    explicit Bitmap(glm::ivec2 size, Pixel fill = {})
+        : size(size), pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
     // Empty when there is no surface.
     static Bitmap From(const SdlPointer<SDL_Surface>& surface);
 

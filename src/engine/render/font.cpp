@@ -106,7 +106,7 @@ Font::Coverage Font::Rasterise(char32_t letter, int pixelSize) {
     Coverage coverage{.size = {surface->w, surface->h},
                       .pen = {std::max(-metrics.left, 0), std::max(TTF_FontAscent(font), metrics.top)}};
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
         coverage.alpha.insert(coverage.alpha.end(), row, row + surface->w);
     }
     return coverage;

@@ -68,7 +68,8 @@ private:
     bool OpenSize(std::string_view value) {
         const bool isShare = TakeSuffix(value, '%');
         float size = 0;
-        if (!ParseWhole(value, size) || !(size > 0 && size <= MAX_TAGGED_SIZE)) return false;
+        const bool isSound = ParseWhole(value, size) && size > 0 && size <= MAX_TAGGED_SIZE;
+        if (!isSound) return false;
         sizes.push_back(isShare ? style.fontSize * size / 100 : size);
         return true;
     }

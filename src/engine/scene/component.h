@@ -16,7 +16,7 @@ public:
     // Names the authored fields. It also runs on inert copies when the data is checked, so it does nothing else.
     virtual void Declare(Fields& /*fields*/) {}
 
-    Object& object() const { return *owner; }  // NOLINT(readability-identifier-naming): reads as the field it is.
+    Object& object() const { return *owner; }
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
     // Enabled, on an active object.
@@ -36,11 +36,13 @@ public:
     // A member, or a lambda that captures `this`, made safe to keep: once the component is gone a call does nothing.
     template <class Self, class... Args>
     std::function<void(Args...)> Callback(void (Self::*member)(Args...)) {
-        return Callback([self = static_cast<Self*>(this), member](Args... args) { (self->*member)(args...); });
+        return Callback(
+            [self = static_cast<Self*>(this), member](Args... args) { (self->*member)(std::forward<Args>(args)...); });
     }
     template <class Self, class... Args>
     std::function<void(Args...)> Callback(void (Self::*member)(Args...) const) {
-        return Callback([self = static_cast<Self*>(this), member](Args... args) { (self->*member)(args...); });
+        return Callback(
+            [self = static_cast<Self*>(this), member](Args... args) { (self->*member)(std::forward<Args>(args)...); });
     }
     template <class Lambda>
     auto Callback(Lambda lambda) {

@@ -26,7 +26,6 @@ inline Wait WaitUntil(std::function<bool()> condition) { return {std::move(condi
 // Write one as a named function that takes its arguments by value: references and a lambda's captures would dangle.
 class [[nodiscard]] Routine {
 public:
-    // NOLINTBEGIN(readability-identifier-naming): the language fixes these names.
     struct promise_type {
         struct Pause {
             bool isOver;
@@ -36,8 +35,8 @@ public:
         };
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        static std::suspend_always initial_suspend() noexcept { return {}; }
-        static std::suspend_always final_suspend() noexcept { return {}; }
+        std::suspend_always initial_suspend() const noexcept { return {}; }
+        std::suspend_always final_suspend() const noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
         Pause await_transform(const Wait& next);
@@ -46,7 +45,6 @@ public:
         Wait wait;
         std::exception_ptr failure;
     };
-    // NOLINTEND(readability-identifier-naming)
 
     Routine(Routine&& other) noexcept : frame(std::exchange(other.frame, nullptr)) {}
     Routine& operator=(Routine&&) = delete;

@@ -51,7 +51,8 @@ void Tween::Track::Seek(double time) {
     constexpr double SLACK = 1e-5;
     if (!IsActive() || time + SLACK < delay) return;
     const bool isOver = loops != FOREVER && time + SLACK >= Length();
-    const int newLoop = isOver ? loops - 1 : duration > 0 ? FloorToInt(std::max(time - delay, 0.0) / duration) : 0;
+    const int loopsRun = duration > 0 && !isOver ? FloorToInt(std::max(time - delay, 0.0) / duration) : 0;
+    const int newLoop = isOver ? loops - 1 : loopsRun;
     if (newLoop > loop && !steps.empty()) {
         Show(duration);
         for (const Step& step : steps) step.track->ended = false;

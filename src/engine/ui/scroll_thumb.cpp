@@ -2,6 +2,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_view.h"
 
+namespace {
+
 // Shows which part of an upright list is in view, by sliding along its parent. Unseen while the list fits.
 class ScrollThumb : public Component {
 public:
@@ -20,5 +22,7 @@ private:
 
     Handle<ScrollView> list;
 };
+
+}  // namespace
 
 REGISTER_COMPONENT(ScrollThumb);

@@ -1,6 +1,8 @@
 #include "config/blessing_data_so.h"
 #include "engine/scene/authoring.h"
 
+namespace {
+
 // Shows under the blessing button which of the three are running.
 class BlessingButtonUI : public Component {
 public:
@@ -46,5 +48,7 @@ private:
     Handle<Object> crownOff;
     RoutineHandle loop;
 };
+
+}  // namespace
 
 REGISTER_COMPONENT(BlessingButtonUI);

@@ -3,6 +3,8 @@
 #include "framework/ui/conditions.h"
 #include "save/session_cards.h"
 
+namespace {
+
 // Shown while the day's draw without a video is still to be had.
 class CardFreeDotNoti : public DotNoti {
     void OnStart() override {
@@ -13,5 +15,7 @@ class CardFreeDotNoti : public DotNoti {
     void OnDestroy() override { GameSignals::OnUseDrawCardFreeNoAds.RemoveListener(this, &CardFreeDotNoti::Check); }
     void OnBeforeCheck() override { AddCondition(SessionPref::GetTurnDrawFreeNoAds() > 0); }
 };
+
+}  // namespace
 
 REGISTER_COMPONENT(CardFreeDotNoti);

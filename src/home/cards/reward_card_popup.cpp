@@ -24,6 +24,7 @@ void RewardCardPopup::Declare(Fields& fields) {
 
 void RewardCardPopup::Init(const std::vector<CardType>& cardTypes, Action finnalyCallback) {
     std::vector<Handle<CardReward>> cards;
+    cards.reserve(cardTypes.size());
     for (const CardType type : cardTypes) cards.emplace_back(Collect(type));
     Observer::Notify(ObserverKey::ON_DRAW_NEW_CARD);
     StartRoutine(Reveal(std::move(cards)));

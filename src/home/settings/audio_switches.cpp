@@ -4,6 +4,8 @@
 #include "home/settings/setting_option.h"
 #include "save/session_player.h"
 
+namespace {
+
 // The music and sound switches of the settings popup and the pause popup.
 class AudioSwitches : public Component {
 public:
@@ -38,5 +40,7 @@ private:
     Handle<Button> musicOptionBtn;
     Handle<Button> soundOptionBtn;
 };
+
+}  // namespace
 
 REGISTER_COMPONENT(AudioSwitches);

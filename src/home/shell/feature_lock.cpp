@@ -3,6 +3,8 @@
 #include "engine/ui/pointer.h"
 #include "tutorial/focus_button_controller.h"
 
+namespace {
+
 // Lies over the button of a locked feature and takes its taps.
 class FeatureLock : public PointerHandler {
 public:
@@ -13,6 +15,8 @@ private:
 
     Handle<Object> padlock;
 };
+
+}  // namespace
 
 REGISTER_COMPONENT(FeatureLock);
 

@@ -8,6 +8,8 @@
 #include "save/session_records.h"
 #include "services/analytics/analytics_utils.h"
 
+namespace {
+
 // Fills the loading bar and lets the home scene in.
 class LoadingUI : public Component {
 public:
@@ -24,6 +26,8 @@ private:
     float maxTime = UIConstance::Loading::MAX_TIME;
     SceneLoad homeAsync;
 };
+
+}  // namespace
 
 REGISTER_COMPONENT(LoadingUI);
 

@@ -31,7 +31,7 @@ public:
 
     void Init(const ProgressRewardData& data, RewardProgressUI& controller, int index);
     int Index() const { return _index; }
-    bool isReadyOpen() const;  // NOLINT(readability-identifier-naming)
+    bool isReadyOpen() const;
     void ShowInfoReward(bool isShow);
     void AddClickEvent(Action callback) const;
 

@@ -53,5 +53,5 @@ private:
     bool _isBannerLoaded = false;
     int _reloadBannerCount = 0;
     // Stays 0, as the library reloads videos by itself.
-    int _reloadVideoCount = 0;
+    [[maybe_unused]] int _reloadVideoCount = 0;
 };

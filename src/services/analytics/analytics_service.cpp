@@ -56,7 +56,7 @@ AnalyticsService::AnalyticsService() : file(std::make_unique<File>()) {}
 AnalyticsService::~AnalyticsService() = default;
 
 void AnalyticsService::CheckDependencies(std::function<void(int status)> onChecked) {
-    worker.Post([this, onChecked, folder = Prefs::Folder()] { onChecked(file->Open(folder)); });
+    worker.Post([this, onChecked = std::move(onChecked), folder = Prefs::Folder()] { onChecked(file->Open(folder)); });
 }
 
 void AnalyticsService::LogEvent(const SentEvent& event) {

@@ -29,7 +29,7 @@ void AnalyticsUtils::LogException(const std::exception& e) {
 void AnalyticsUtils::OnCreate() {
     BehaviourSingleton::OnCreate();
     frameOfCheck = Time::Frame();
-    AnalyticsService& service = RunState<AnalyticsService>();
+    auto& service = RunState<AnalyticsService>();
     service.CheckDependencies([&service, readiness = _initialize](int status) {
         if (status != AnalyticsService::AVAILABLE) {
             Log::Error("The analytics dependency check failed with status {}: {}", status,

@@ -77,11 +77,16 @@ struct BackendClient::Call {
     // The callback that the answer calls for.
     Action Outcome() {
         const ApiAnswer answer = pending.get();
+        if (answer.status != 200) return Failure(answer);
         try {
-            if (answer.status == 200) return read(answer.body);
+            return read(answer.body);
         } catch (const std::exception&) {
             // The parser's message is not passed on: it quotes the body, which may hold a token.
+            return Failure(answer);
         }
+    }
+
+    Action Failure(const ApiAnswer& answer) const {
         if (!onError) return nullptr;
         return [onError = onError, error = ErrorOf(answer)] { onError(error); };
     }
@@ -96,7 +101,7 @@ void BackendClient::LoginWithDevice(const DeviceIdentity& device, OnLogin onSucc
                        {"deviceModel", device.deviceModel},
                        {"os", device.os},
                        {"country", device.country}};
-    const auto read = [this, onSuccess](const std::string& text) -> Action {
+    const auto read = [this, onSuccess = std::move(onSuccess)](const std::string& text) -> Action {
         const Json answer = Json::parse(text);
         const LoginResult result{answer.at("playerId").get<std::string>()};
         authorization = "Bearer " + answer.at("token").get<std::string>();

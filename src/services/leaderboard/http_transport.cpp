@@ -57,13 +57,13 @@ public:
     // Holds a copy, as the library may close its descriptor and the number pass to some other file.
     void Watch(int socket) { Hold(fcntl(socket, F_DUPFD_CLOEXEC, 0)); }
     void Break() {
-        const std::lock_guard lock(mutex);
+        const std::scoped_lock lock(mutex);
         if (held >= 0) shutdown(held, SHUT_RDWR);
     }
 
 private:
     void Hold(int socket) {
-        const std::lock_guard lock(mutex);
+        const std::scoped_lock lock(mutex);
         if (held >= 0) close(held);
         held = socket;
     }
@@ -75,13 +75,15 @@ private:
 class HttpTransport : public BackendTransport {
 public:
     explicit HttpTransport(const RemoteBackend& backend)
-        : endpoint(ParseUrl(backend.url)), timeout(backend.timeout), thread([this](auto stop) { Run(stop); }) {}
+        : endpoint(ParseUrl(backend.url)),
+          timeout(backend.timeout),
+          thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
     ~HttpTransport() override { thread.request_stop(); }
 
     std::future<ApiAnswer> Send(ApiRequest request) override {
         const Deadline now = std::chrono::steady_clock::now();
-        const std::lock_guard lock(mutex);
+        const std::scoped_lock lock(mutex);
         jobs.push_back({std::move(request), now + timeout});
         ++unanswered;
         changed.notify_all();
@@ -108,7 +110,7 @@ private:
         bool connected;
     };
 
-    void Run(std::stop_token stop) {
+    void Run(const std::stop_token& stop) {
         // Writing to a peer that has hung up must fail the request, not end the game.
         sigset_t brokenPipe;
         sigemptyset(&brokenPipe);
@@ -121,7 +123,7 @@ private:
             } catch (const std::exception& error) {
                 job->answer.set_value({0, error.what()});
             }
-            const std::lock_guard lock(mutex);
+            const std::scoped_lock lock(mutex);
             --unanswered;
             changed.notify_all();
         }
@@ -134,7 +136,7 @@ private:
         changed.wait_until(lock, thread.get_stop_token(), until, [this] { return unanswered == 0; });
     }
 
-    std::optional<Job> NextJob(std::stop_token stop) {
+    std::optional<Job> NextJob(const std::stop_token& stop) {
         std::unique_lock lock(mutex);
         changed.wait(lock, stop, [this] { return !jobs.empty(); });
         if (stop.stop_requested()) return std::nullopt;
@@ -162,7 +164,7 @@ private:
     // Nothing can interrupt a name lookup, so it gets a thread that shares nothing and can be left behind.
     std::vector<std::string> Addresses(const Patience& patience) const {
         if (patience.IsOver()) return {};
-        std::packaged_task lookUp([host = endpoint->host] { return LookUp(host); });
+        std::packaged_task lookUp([host = endpoint.value().host] { return LookUp(host); });
         auto addresses = lookUp.get_future();
         std::thread(std::move(lookUp)).detach();
         while (addresses.wait_for(WATCH_INTERVAL) == std::future_status::timeout) {
@@ -172,10 +174,10 @@ private:
     }
 
     Attempt Exchange(const ApiRequest& request, const std::string& address, SocketBreaker& breaker) const {
-        httplib::Client client(endpoint->origin);
+        httplib::Client client(endpoint.value().origin);
         if (!client.is_valid()) return {{0, "the leaderboard's address cannot be used"}, false};
         client.enable_server_certificate_verification(true);
-        client.set_hostname_addr_map({{endpoint->host, address}});
+        client.set_hostname_addr_map({{endpoint.value().host, address}});
         client.set_socket_options([&](socket_t socket) { breaker.Watch(socket); });
         client.set_tcp_nodelay(true);
         // Half, which leaves time for the host's next address.
@@ -198,7 +200,7 @@ private:
     httplib::Request Translate(const ApiRequest& request) const {
         httplib::Request wire;
         wire.method = request.method;
-        wire.path = endpoint->pathPrefix + request.path;
+        wire.path = endpoint.value().pathPrefix + request.path;
         if (!request.query.empty()) {
             wire.path = httplib::append_query_params(wire.path, {request.query.begin(), request.query.end()});
         }

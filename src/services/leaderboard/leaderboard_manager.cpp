@@ -35,7 +35,7 @@ StatisticUpdate Progress(const char* board, int chapter, int level) {
 
 void OnLoginSuccess(const LoginResult& result) {
     Log::Message("Login completed.");
-    Session& session = RunState<Session>();
+    auto& session = RunState<Session>();
     if (!session.isLoggedIn) SessionPref::OnLevelRecorded.AddListener(UpdatePointPlayer);
     session.isLoggedIn = true;
     session.playerLoginResult = result;
@@ -65,7 +65,7 @@ bool IsLoggedIn() { return RunState<Session>().isLoggedIn; }
 
 const LoginResult& PlayerLoginResult() { return RunState<Session>().playerLoginResult; }
 
-void UpdatePlayerDisplayName(const std::string& playerName, OnComplete completeAction) {
+void UpdatePlayerDisplayName(const std::string& playerName, const OnComplete& completeAction) {
     const auto onSuccess = [playerName, completeAction] {
         BackendConnection::RememberName(playerName);
         Tell(completeAction, true);
@@ -82,7 +82,7 @@ void UpdatePointPlayer() {
     UpdateCampaignStatistic(chapter + 1, std::max(SessionPref::GetHighestLevelChapter(chapter), 0) + 1);
 }
 
-void UpdateCampaignStatistic(int chapter, int level, OnComplete completeAction) {
+void UpdateCampaignStatistic(int chapter, int level, const OnComplete& completeAction) {
     if (!IsLoggedIn()) return;
     Client().UpdateStatistics(
         {Progress(CAMPAIGN_BOARD, chapter, level)}, [completeAction] { Tell(completeAction, true); },
@@ -103,7 +103,8 @@ void GetLeaderboardAroundPlayer(const std::string& board, BackendClient::OnEntri
     Client().GetLeaderboardAroundPlayer(board, AROUND_COUNT, std::move(onLoadComplete), nullptr);
 }
 
-void GetPlayerGlobalRankPosition(const std::string& board, std::function<void(int)> onLoadComplete, Action onLoadFail) {
+void GetPlayerGlobalRankPosition(const std::string& board, const std::function<void(int)>& onLoadComplete,
+                                 const Action& onLoadFail) {
     const auto onRows = [onLoadComplete](const std::vector<LeaderboardEntry>& rows) {
         if (onLoadComplete) onLoadComplete(rows.empty() ? -1 : rows.front().position);
     };

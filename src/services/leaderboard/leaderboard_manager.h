@@ -21,16 +21,17 @@ bool IsLoggedIn();
 // Its id is empty until the login has succeeded.
 const LoginResult& PlayerLoginResult();
 
-void UpdatePlayerDisplayName(const std::string& playerName, OnComplete completeAction = {});
+void UpdatePlayerDisplayName(const std::string& playerName, const OnComplete& completeAction = {});
 void UpdatePointPlayer();
 // Both count from 1. Without a login nothing is sent and nothing called back.
-void UpdateCampaignStatistic(int chapter, int level, OnComplete completeAction = {});
+void UpdateCampaignStatistic(int chapter, int level, const OnComplete& completeAction = {});
 void UpdateDungeonStatistic(int chapter, int level);
 
 // These two call nothing back when they fail.
 void GetLeaderboardTop3(const std::string& board, BackendClient::OnEntries onLoadComplete);
 void GetLeaderboardAroundPlayer(const std::string& board, BackendClient::OnEntries onLoadComplete);
 // Tells -1 when the player is not on the board.
-void GetPlayerGlobalRankPosition(const std::string& board, std::function<void(int)> onLoadComplete, Action onLoadFail);
+void GetPlayerGlobalRankPosition(const std::string& board, const std::function<void(int)>& onLoadComplete,
+                                 const Action& onLoadFail);
 
 }  // namespace LeaderboardManager

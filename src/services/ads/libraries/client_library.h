@@ -12,7 +12,7 @@ class ClientLibrary : public Component {
 protected:
     // An event that nobody listens to is dropped.
     template <class... Args, class... Values>
-    void Raise(const std::function<void(Args...)>& event, Values... values) {
+    void Raise(const std::function<void(Args...)>& event, const Values&... values) {
         if (event) StartRoutine(PostAfterUpdates([=] { event(values...); }));
     }
 
@@ -31,7 +31,7 @@ private:
 // while its owner lives. The handler is a member of the owner or a lambda.
 template <class Handler>
 auto OnMainThread(Component& owner, Handler handler) {
-    return [call = owner.Callback(std::move(handler))](auto... args) {
+    return [call = owner.Callback(std::move(handler))](const auto&... args) {
         ExecuteOnMainThread::RunOnMainThread.Enqueue([=] { call(args...); });
     };
 }
