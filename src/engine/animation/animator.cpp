@@ -15,10 +15,6 @@ void Animator::SetBool(std::string_view parameter, bool value) {
     }
 }
 
-bool Animator::GetBool(std::string_view parameter) const {
-    return std::ranges::count(switchedOn, parameter, &AnimationClip::when) > 0;
-}
-
 void Animator::OnEnable() {
     ClipPlayer::OnEnable();
     ChooseClip();

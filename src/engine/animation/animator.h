@@ -11,7 +11,6 @@ class Animator : public ClipPlayer {
 public:
     // Read once a frame: switching a parameter off and on again in between does not restart its clip.
     void SetBool(std::string_view parameter, bool value);
-    bool GetBool(std::string_view parameter) const;
 
 private:
     void OnEnable() override;

@@ -40,8 +40,6 @@ void ClipPlayer::Declare(Fields& fields) {
 
 void ClipPlayer::SetSpeed(float value) { speed = value > 0 ? std::min(value, TOP_SPEED) : 0; }
 
-bool ClipPlayer::HasClip(std::string_view name) const { return clips->Find(name) != nullptr; }
-
 std::string_view ClipPlayer::CurrentClip() const { return clip ? std::string_view(clip->name) : std::string_view(); }
 
 void ClipPlayer::Play(const AnimationClip* next, bool looping) {
@@ -116,7 +114,6 @@ void ClipPlayer::EndRound() {
         Pose();
         ApplyEnding(clip->then, object());
     }
-    OnClipEnd();
 }
 
 void ClipPlayer::Pose() {

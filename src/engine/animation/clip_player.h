@@ -15,7 +15,6 @@ public:
 
     float Speed() const { return speed; }
     void SetSpeed(float value);
-    bool HasClip(std::string_view name) const;
     // Empty when nothing has been played.
     std::string_view CurrentClip() const;
     bool IsPlaying() const { return clip && !finished; }
@@ -32,8 +31,6 @@ protected:
 private:
     // Once a frame, before time moves.
     virtual void ChooseClip() {}
-    // At the end of the clip, or of each round of a loop.
-    virtual void OnClipEnd() {}
 
     void BindEvents();
     void Advance();

@@ -48,8 +48,6 @@ void SceneLoad::AllowActivation(bool allowed) const {
     if (state) state->allowed = allowed;
 }
 
-bool SceneLoad::IsDone() const { return state && state->done; }
-
 SceneLoad Scenes::LoadAsync(std::string_view name, LoadSceneMode mode) {
     const Blueprint* scene = TemplateLibrary::FindScene(name);
     if (!scene) throw std::invalid_argument("there is no scene called " + std::string(name));

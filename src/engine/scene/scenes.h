@@ -18,7 +18,6 @@ public:
     explicit SceneLoad(std::shared_ptr<State> state) : state(std::move(state)) {}
 
     void AllowActivation(bool allowed) const;
-    bool IsDone() const;
 
 private:
     std::shared_ptr<State> state;

@@ -27,6 +27,6 @@ void Button::SetSprites(Sprite whenInteractable, Sprite otherwise) {
 
 void Button::OnPointerClick() {
     if (!IsInteractable()) return;
-    // A listener may replace the listeners.
+    // A listener may add listeners.
     for (const Action& listener : std::vector(listeners)) listener();
 }

@@ -18,7 +18,6 @@ public:
     void OnClick(Self* owner, Member member) {
         OnClick(owner->Callback(member));
     }
-    void RemoveAllListeners() { listeners.clear(); }
 
 private:
     void OnCreate() override { SetInteractable(IsInteractable()); }

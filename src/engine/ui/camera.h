@@ -15,7 +15,6 @@ public:
 
     void Declare(Fields& fields) override;
     Vec2 WorldToScreen(Vec2 point) const { return View() * point; }
-    Vec2 ScreenToWorld(Vec2 point) const { return View().Inverse() * point; }
     void Draw(Painter& painter) const;
 
     // This much of the world, about the camera's position, always fits the viewport. A larger screen shows more.

@@ -39,11 +39,6 @@ void Label::SetFontSize(float size) {
     Invalidate();
 }
 
-void Label::SetIcons(std::vector<Sprite> icons) {
-    style.icons = std::move(icons);
-    Invalidate();
-}
-
 const TextLayout& Label::LaidOut() const {
     Vec2 box = object().Size();
     if (fit == Fit::width) box.x = 0;

@@ -20,7 +20,6 @@ public:
 
     const std::string& Text() const { return text; }
     void SetText(std::string value);
-    void SetIcons(std::vector<Sprite> icons);
     void SetFontSize(float size);
     const TextLayout& LaidOut() const;
 
