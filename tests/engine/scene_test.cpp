@@ -61,6 +61,10 @@ private:
 
 REGISTER_COMPONENT(Diarist);
 
+class Testator : public Component {
+    void OnDestroy() override { Object::Create("heir", &object()).Add<Diarist>(); }
+};
+
 }  // namespace
 
 TEST(Scene, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame) {
@@ -78,6 +82,20 @@ TEST(Scene, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame) {
     stage.Frame();
     EXPECT_THAT(TakeDiary(), ElementsAre("a disable", "a enable", "a disable", "a destroy"));
     EXPECT_FALSE(root);
+}
+
+TEST(Scene, WhatLeavesOrIsBornInADoomedTreeEndsProperly) {
+    Stage stage;
+    Object& doomed = Object::Create("doomed");
+    doomed.Add<Testator>();
+    const Handle<Object> runaway = Object::Create("runaway", &doomed);
+
+    doomed.Destroy();
+    runaway->SetParent(nullptr);
+    stage.Run(0.1f);
+
+    EXPECT_FALSE(runaway);
+    EXPECT_THAT(TakeDiary(), ElementsAre("heir create", "heir enable", "heir disable", "heir destroy"));
 }
 
 TEST(Scene, AnExceptionIsLoggedWithThePathAndTheFrameGoesOn) {

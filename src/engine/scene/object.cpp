@@ -43,6 +43,9 @@ void Object::SetParent(Object* newParent) {
     if (newParent->IsWithin(*this)) throw std::logic_error("an object cannot be put inside itself");
     newParent->children.push_back(Detach());
     parent = newParent;
+    // It escapes no destruction by leaving a doomed parent, and shares the fate of one that it joins.
+    if (destroyed) World::Get().DestroyLater(*this);
+    if (parent->destroyed) MarkDestroyed();
     Unplace();
     RequestLayout();
     RefreshActive();

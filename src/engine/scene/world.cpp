@@ -51,7 +51,7 @@ void World::RunDestruction() {
             return false;
         });
         doomedObjects.Filter([this](Object& object) {
-            End(object.GetAllInChildren<Component>(true));
+            EndTree(object);
             Delete(object);
             return false;
         });
@@ -73,6 +73,16 @@ void World::End(const std::vector<Component*>& components) {
     }
     for (Component* component : components) {
         if (component->created) component->RunHook(&Component::OnDestroy);
+    }
+}
+
+// The hooks may create more below it, which must not be deleted while still running.
+void World::EndTree(const Object& object) {
+    while (true) {
+        std::vector<Component*> living = object.GetAllInChildren<Component>(true);
+        std::erase_if(living, [](const Component* component) { return component->ended; });
+        if (living.empty()) return;
+        End(living);
     }
 }
 

@@ -33,6 +33,7 @@ public:
 
 private:
     static void End(const std::vector<Component*>& components);
+    static void EndTree(const Object& object);
     void Delete(Object& object);
 
     std::vector<std::unique_ptr<Object>> scenes;
