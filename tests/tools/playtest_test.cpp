@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_view.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/sight.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -15,6 +16,9 @@ namespace {
 
 constexpr const char* FORM = R"(
 children:
+  camera: {components: [Camera], field: [10.8, 19.2]}
+  sign: {extends: ui/label, text: Halt, position: [2, 4], size: [400, 100]}
+  hidden: {extends: ui/label, text: Faded, size: [400, 100], components: [CanvasGroup], opacity: 0}
   form:
     components: [Canvas]
     sortOrder: 1000
@@ -62,6 +66,21 @@ TEST_F(Playtest, TapsScrollTheirTargetIntoViewAndFailOnWhatIsCovered) {
     EXPECT_EQ(Run("tap covered"), R"({"ok":false,"error":"form/covered is covered"})");
     EXPECT_THAT(Run("tap one/list"), HasSubstr("no control matches"));
     EXPECT_EQ(clicks, "three");
+}
+
+TEST_F(Playtest, TheScreenHoldsTheBattlefieldsTextsToo) {
+    const std::vector<Sight::Text> texts = Sight::BattlefieldTexts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_LT(glm::distance(texts[0].rect.Center(), Vec2(200, 400)), 20);
+    EXPECT_THAT(Run("screen"), HasSubstr(R"({"path":"sign","text":"Halt")"));
+}
+
+TEST_F(Playtest, ForgivesALinesEndAndRefusesNonsense) {
+    EXPECT_EQ(Run("tap one \r"), R"({"ok":true})");
+    EXPECT_EQ(clicks, "one");
+    for (const char* line : {"wait", "wait soon", "wait -1", "wait 1e30", "tap 5", "tap one#x", "fly"}) {
+        EXPECT_FALSE(RunCommand(driver, line).ok) << line;
+    }
 }
 
 TEST_F(Playtest, ADragScrollsOnWithInertiaAndIsNeverATap) {

@@ -34,11 +34,19 @@ public:
         return value;
     }
 
+    // Of seconds or of actions.
+    float Amount() {
+        constexpr float MOST = 1e9f;
+        const float value = Number();
+        if (value < 0 || value > MOST) throw PlaytestError("expected an amount from 0 to a billion");
+        return value;
+    }
+
     Vec2 Point() { return Vec2{Number(), Number()}; }
 
     std::string Rest() {
         std::string rest;
-        if (IsEmpty() || !std::getline(stream, rest)) throw PlaytestError("an argument is missing");
+        if (IsEmpty() || !std::getline(stream, rest, '\r')) throw PlaytestError("an argument is missing");
         return rest;
     }
 
@@ -48,14 +56,14 @@ private:
 
 void Await(Driver& driver, Arguments& arguments) {
     const std::string target = arguments.Word();
-    driver.Await(target, arguments.IsEmpty() ? Driver::PATIENCE : arguments.Number());
+    driver.Await(target, arguments.IsEmpty() ? Driver::PATIENCE : arguments.Amount());
 }
 
 void Tap(Driver& driver, Arguments& arguments) {
     if (arguments.IsNumberNext()) {
         driver.TapAt(arguments.Point());
     } else {
-        driver.Tap(arguments.Rest());
+        driver.Tap(arguments.Word());
     }
 }
 
@@ -65,13 +73,13 @@ void Drag(Driver& driver, Arguments& arguments) {
 }
 
 const std::map<std::string, void (*)(Driver&, Arguments&)> ACTIONS = {
-    {"wait", [](Driver& driver, Arguments& arguments) { driver.Wait(arguments.Number()); }},
+    {"wait", [](Driver& driver, Arguments& arguments) { driver.Wait(arguments.Amount()); }},
     {"await", Await},
     {"tap", Tap},
     {"drag", Drag},
-    {"autoplay", [](Driver& driver, Arguments& arguments) { AutoPlayer(driver).Play(arguments.Number()); }},
+    {"autoplay", [](Driver& driver, Arguments& arguments) { AutoPlayer(driver).Play(arguments.Amount()); }},
     {"tutorial", [](Driver& driver, Arguments& /*none*/) { TutorialPlayer{}.Play(driver); }},
-    {"monkey", [](Driver& driver, Arguments& arguments) { Monkey(driver).Play(RoundToInt(arguments.Number())); }},
+    {"monkey", [](Driver& driver, Arguments& arguments) { Monkey(driver).Play(RoundToInt(arguments.Amount())); }},
     {"type", [](Driver& driver, Arguments& arguments) { driver.Type(arguments.Rest()); }},
     {"shot", [](Driver& driver, Arguments& arguments) { driver.Shot(arguments.Rest()); }},
     {"restart", [](Driver& driver,

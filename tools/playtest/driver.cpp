@@ -84,8 +84,8 @@ void Driver::Await(std::string_view target, float seconds) {
         lastCenter = center;
         return atRest;
     };
-    // It takes two looks to see that something is at rest.
-    if (WaitUntil(isReady, std::max(seconds, 1 / static_cast<float>(options.fps)))) return;
+    // It takes two looks to see that something is at rest. What never rests can still be tapped.
+    if (WaitUntil(isReady, std::max(seconds, 1 / static_cast<float>(options.fps))) || lastCenter) return;
     throw PlaytestError(fmt::format("{} could not be tapped within {} s", target, seconds));
 }
 

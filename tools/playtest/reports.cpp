@@ -21,7 +21,8 @@ Json InPixels(const Rect& rect) {
 }  // namespace
 
 Json Reports::Screen() {
-    const Sight sight = Sight::Now();
+    Sight sight = Sight::Now();
+    std::ranges::copy(Sight::BattlefieldTexts(), std::back_inserter(sight.texts));
     Json report = {{"texts", Json::array()}, {"controls", Json::array()}};
     for (const auto& [label, rect] : sight.texts) {
         Json text = {{"path", label->object().Path()}, {"text", label->Text()}, {"rect", InPixels(rect)}};

@@ -3,8 +3,10 @@
 #include <charconv>
 
 #include "engine/scene/scenes.h"
+#include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "tutorial/focus_item.h"
 
@@ -19,6 +21,11 @@ bool Matches(const Object& object, std::string_view names) {
         names = names.substr(0, slash);
     }
     return false;
+}
+
+bool IsFadedOut(const Object& object) {
+    const auto* group = object.Get<CanvasGroup>();
+    return (group && group->alpha <= 0) || (object.Parent() && IsFadedOut(*object.Parent()));
 }
 
 template <class T>
@@ -57,6 +64,21 @@ Sight Sight::Now() {
         }
     });
     return sight;
+}
+
+std::vector<Sight::Text> Sight::BattlefieldTexts() {
+    std::vector<Text> texts;
+    const Camera* camera = Camera::Main();
+    if (!camera) return texts;
+    const Affine artToWorld = Affine::From(Vec2(0), 0, Vec2(1 / Camera::ART_UNITS_PER_WORLD_UNIT));
+    for (const Label* label : Scenes::FindAll<Label>()) {
+        const Object& object = label->object();
+        if (object.GetInParents<Canvas>() || !label->IsRunning() || label->color.a <= 0 || IsFadedOut(object)) continue;
+        const Rect world = object.WorldTransform() * artToWorld * label->LaidOut().bounds;
+        const Rect rect{camera->WorldToScreen(world.min), camera->WorldToScreen(world.max)};
+        if (!rect.Intersection(Screen::Bounds()).IsEmpty()) texts.push_back({label, rect});
+    }
+    return texts;
 }
 
 Control* FindControl(std::string_view target) { return FindTarget<Control>(target); }

@@ -20,6 +20,8 @@ struct Sight {
     };
 
     static Sight Now();
+    // The labels that the camera shows beneath the canvases, such as a unit's health.
+    static std::vector<Text> BattlefieldTexts();
 
     std::vector<Text> texts;
     std::vector<Tappable> controls;
