@@ -142,13 +142,15 @@ TEST_F(Views, ACountdownDisabledRightAfterCreationHidesNothing) {
 TEST_F(Views, AnIdleFigureStirsAtIntervalsOfGameTime) {
     auto& figure = stage.Spawn<SkeletonAnimation>(
         "{components: [SkeletonAnimation, DelaySkeletonAnim], clips: ui/red_dot, animName: beat, min: 5, max: 5}");
-    int plays = 0;
-    figure.onComplete = [&] { ++plays; };
     Time::SetScale(0);
     stage.Run(20);
     Time::SetScale(1);
-    stage.Run(14);
-    EXPECT_EQ(plays, 2);
+    for (int round = 0; round < 2; ++round) {
+        stage.Run(4.9f);
+        EXPECT_FALSE(figure.IsPlaying());
+        stage.Run(0.15f);
+        EXPECT_TRUE(figure.IsPlaying());
+    }
 }
 
 TEST_F(Views, MovingOneEdgeKeepsTheOthers) {
