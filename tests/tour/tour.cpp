@@ -11,7 +11,9 @@
 #include "config/so_work_shop.h"
 #include "engine/audio/audio.h"
 #include "engine/core/names.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/ui/noti_manager.h"
 #include "playtest/sight.h"
 #include "save/session_pref.h"
 #include "tour/layout_flaws.h"
@@ -57,6 +59,12 @@ void TrainInTheDungeons() {
     }
 }
 
+// A quest may be done at any stop, and its toast grows from nothing.
+bool AreToastsAtRest() {
+    const auto isAtRest = [](const NotiItem* toast) { return toast->object().Scale() == Vec2(1); };
+    return std::ranges::all_of(Scenes::FindAll<NotiItem>(), isAtRest);
+}
+
 }  // namespace
 
 void LongTour::SetUp() {
@@ -77,6 +85,7 @@ void LongTour::StartLateInTheGame(const Action& prepare) {
 
 void LongTour::Look(const std::string& name, float settleSeconds) {
     game->Wait(settleSeconds);
+    game->WaitUntil(AreToastsAtRest);
     if (const char* shots = std::getenv("TOUR_SHOTS")) {
         const auto folder = std::filesystem::path(shots) / GetParam();
         std::filesystem::create_directories(folder);
