@@ -1,6 +1,6 @@
 #include <future>
 #include <iostream>
-#include <optional>
+#include <memory>
 #include <random>
 
 #include "app/command_line.h"
@@ -28,16 +28,18 @@ void RunFrame(Window& window, float seconds) {
 }
 
 // Each takes a good part of the start. A window knows nothing of the game's state, so that has one user at a time.
-void OpenWhileLoadingData(std::optional<Window>& window, const LaunchOptions& options) {
+std::unique_ptr<Window> OpenWhileLoadingData(const LaunchOptions& options) {
     std::future<void> loading = std::async(std::launch::async, App::LoadData, options);
+    std::unique_ptr<Window> window;
     try {
-        window.emplace("Crownmarch");
+        window = std::make_unique<Window>("Crownmarch");
     } catch (const std::exception&) {
         // A mistake in the data is reported even where there is no display.
         loading.get();
         throw;
     }
     loading.get();
+    return window;
 }
 
 void Play(Window& window, const LaunchOptions& options) {
@@ -70,9 +72,7 @@ int main(int argc, char** argv) {
             App::LoadData(options);
             std::cout << "The data is sound.\n";
         } else {
-            std::optional<Window> window;
-            OpenWhileLoadingData(window, options);
-            Play(*window, options);
+            Play(*OpenWhileLoadingData(options), options);
         }
     } catch (const std::exception& error) {
         std::cerr << "crownmarch: " << error.what() << '\n';

@@ -146,9 +146,9 @@ void LevelManager::InitEnemyOnChangeAlly() const {
 void LevelManager::StepUnits() const {
     // One unit's fault must not end the routine that moves them all.
     const auto step = [](CharacterObject& unit) { Faults::Guard(&unit.object(), [&] { unit.Progress(); }); };
-    std::vector<Handle<EnemyObject>> enemies = enemyObjects;
+    const std::vector<Handle<EnemyObject>> enemies = enemyObjects;
     ForEachLive(AllyObjects(), step);
-    ForEachLive(std::move(enemies), step);
+    ForEachLive(enemies, step);
 }
 
 void LevelManager::StopAllies() const {

@@ -67,7 +67,7 @@ void RatingPopup::OnClickRate() {
 
     Log::Message("Show Rate");
     Finish();
-    if (reviewInfo) reviewClient->LaunchReviewFlow(reviewInfo.value());
+    if (reviewClient && reviewInfo) reviewClient->LaunchReviewFlow(*reviewInfo);
     SessionPref::SaveRated();
 }
 
