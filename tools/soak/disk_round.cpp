@@ -16,6 +16,15 @@ constexpr int ACTIONS = 100;
 
 enum class Trouble { FullFromTheStart, FullInPlay, ReadOnly };
 
+// With no further change or flush to prompt it.
+void AwaitResumedSaving(const Log::Capture& log) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!log.Contains("works again")) {
+        Require(std::chrono::steady_clock::now() < deadline, "the writer did not try again");
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 // Plays through the trouble, and then either quits in it or sees it end.
 void PlayThrough(Trouble trouble, bool seesItEnd, Round& round, const std::filesystem::path& save) {
     const Log::Capture log;
@@ -40,8 +49,7 @@ void PlayThrough(Trouble trouble, bool seesItEnd, Round& round, const std::files
         if (seesItEnd) {
             full.reset();
             readOnly.reset();
-            // With no further change or flush to prompt it. The process's own limit ends a wait in vain.
-            while (!log.Contains("works again")) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            AwaitResumedSaving(log);
             good = latest;
             // The quit itself must not be what saves it.
             full.emplace();
