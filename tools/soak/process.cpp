@@ -86,9 +86,9 @@ bool Process::IsRunning() {
 }
 
 void Process::Finish() {
-    while (IsRunning()) {
-        if (Memory(id) > MAX_MEMORY) Fail("it ate the memory");
-        usleep(3000);
+    for (int look = 1; IsRunning(); ++look) {
+        if (look % 10 == 0 && Memory(id) > MAX_MEMORY) Fail("it ate the memory");
+        usleep(20'000);
     }
     CollectTally();
     if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) return;

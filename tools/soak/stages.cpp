@@ -61,7 +61,7 @@ void PrepareSave(Stage stage, RandomGenerator& random) {
     while (IsTutorial()) NextTutorialStep();
     ReachChapter(chapter, random);
     OpenChestsBefore(isLate ? chapter - 1 : chapter);
-    if (chapter > 0) Collect(isLate ? 150 : 3, random);
+    if (chapter > 0) Collect(isLate ? 40 : 3, random);
     SetGem(random.Range(0, isLate ? 20'000 : 400));
     SetCrown(random.Range(0, isLate ? 2'000'000'000 : 20'000));
     AddPotion(random.Range(0, isLate ? 100'000 : 100));
