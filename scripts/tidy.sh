@@ -6,9 +6,10 @@ cd "$(dirname "$0")/.."
 # Debian's default version cannot read GCC 12's ranges, and this one is many times faster: it skips library headers.
 tidy=clang-tidy-22
 scripts/setup.sh $tidy
-cmake --preset release --log-level=WARNING >/dev/null
+# It cannot read the headers that GCC precompiles, so it takes its compile commands from a build folder of its own.
+cmake --preset release -B build/tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON --log-level=WARNING >/dev/null
 
 files=("$@")
 ((${#files[@]})) || mapfile -t files < <(find src server tools -name '*.cpp')
-printf '%s\n' "${files[@]}" | xargs -d '\n' -P "${JOBS:-$(nproc)}" -n 1 $tidy -p build/release --quiet
+printf '%s\n' "${files[@]}" | xargs -d '\n' -P "${JOBS:-$(nproc)}" -n 1 $tidy -p build/tidy --quiet
 echo "clang-tidy finds nothing."
