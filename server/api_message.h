@@ -6,6 +6,8 @@
 // The leaderboard's requests and answers, whether or not a network lies between the two ends.
 
 inline constexpr int MAX_DISPLAY_NAME_CHARACTERS = 40;
+// A board's value is chapter × CHAPTER_WEIGHT + level, both counted from 1.
+inline constexpr int CHAPTER_WEIGHT = 1000;
 
 struct ApiRequest {
     std::string method;

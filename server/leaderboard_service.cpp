@@ -14,7 +14,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::size_t TOKEN_BYTES = 32;
-constexpr std::size_t MAX_BOARD_NAME_LENGTH = 64;
 constexpr int MAX_COUNT = 100;
 constexpr int DEFAULT_COUNT = 10;
 constexpr int MAX_INT = std::numeric_limits<int>::max();
@@ -65,11 +64,10 @@ int QueryNumber(const ApiRequest& request, const char* name, int fallback, int m
     return number;
 }
 
-std::string BoardName(std::string_view name) {
-    const auto allowed = [](char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-'; };
-    Require(!name.empty() && name.size() <= MAX_BOARD_NAME_LENGTH && std::ranges::all_of(name, allowed),
-            "a board's name is 1 to 64 letters, digits, '_' or '-'");
-    return std::string(name);
+const BoardRange& Board(const LeaderboardSettings& settings, std::string_view name, int status) {
+    const auto board = std::ranges::find(settings.boards, name, &BoardRange::name);
+    Require(board != settings.boards.end(), "there is no such board", status);
+    return *board;
 }
 
 // An odd locale must not cost a player the login, so what is no country code counts as unknown.
@@ -108,20 +106,27 @@ Json SetName(LeaderboardStore& store, PlayerId player, const Json& body) {
     return Json::object();
 }
 
-Json SetStatistics(LeaderboardStore& store, PlayerId player, const Json& body) {
+Json SetStatistics(LeaderboardStore& store, const LeaderboardSettings& settings, PlayerId player, const Json& body) {
     const auto list = body.find("statistics");
     Require(list != body.end() && list->is_array(), "statistics must be a list");
     std::vector<BoardScore> scores;
-    for (const Json& item : *list) scores.push_back({BoardName(TextField(item, "name")), IntField(item, "value")});
+    for (const Json& item : *list) {
+        Require(item.is_object(), "each statistic must be an object");
+        const BoardRange& board = Board(settings, TextField(item, "name"), 400);
+        const int value = IntField(item, "value");
+        Require(board.Holds(value), fmt::format("{} is no place on {}", value, board.name));
+        scores.push_back({board.name, value});
+    }
     store.Submit(player, scores);
     return Json::object();
 }
 
-Json ReadBoard(LeaderboardStore& store, PlayerId player, std::string_view name, const ApiRequest& request) {
+Json ReadBoard(LeaderboardStore& store, const LeaderboardSettings& settings, PlayerId player, std::string_view name,
+               const ApiRequest& request) {
     constexpr std::string_view AROUND_ME = "/around-me";
     const bool aroundMe = name.ends_with(AROUND_ME);
     if (aroundMe) name.remove_suffix(AROUND_ME.size());
-    const std::string board = BoardName(name);
+    const std::string& board = Board(settings, name, 404).name;
     const int count = QueryNumber(request, "count", DEFAULT_COUNT, MAX_COUNT);
     const auto rows = aroundMe ? store.Around(board, player, count)
                                : store.Page(board, QueryNumber(request, "start", 0, MAX_INT), count);
@@ -139,7 +144,7 @@ Json ReadBoard(LeaderboardStore& store, PlayerId player, std::string_view name, 
     return answer;
 }
 
-Json Route(LeaderboardStore& store, const ApiRequest& request) {
+Json Route(LeaderboardStore& store, const LeaderboardSettings& settings, const ApiRequest& request) {
     constexpr std::string_view BOARDS = "/v1/boards/";
     const std::string_view path = request.path;
     const auto expect = [&](std::string_view method) { Require(request.method == method, "wrong method", 405); };
@@ -153,24 +158,33 @@ Json Route(LeaderboardStore& store, const ApiRequest& request) {
     const PlayerId player = Authenticate(store, request.authorization);
     if (path.starts_with(BOARDS)) {
         expect("GET");
-        return ReadBoard(store, player, path.substr(BOARDS.size()), request);
+        return ReadBoard(store, settings, player, path.substr(BOARDS.size()), request);
     }
     expect("PUT");
     const Json body = ParseObject(request.body);
-    return path == "/v1/name" ? SetName(store, player, body) : SetStatistics(store, player, body);
+    return path == "/v1/name" ? SetName(store, player, body) : SetStatistics(store, settings, player, body);
 }
 
 }  // namespace
 
-LeaderboardService::LeaderboardService(const std::string& databaseFile)
-    : store(std::make_unique<LeaderboardStore>(databaseFile)) {}
+bool BoardRange::Holds(int value) const {
+    const int chapter = value / CHAPTER_WEIGHT, level = value % CHAPTER_WEIGHT;
+    return value > 0 && chapter <= std::ssize(levels) && level >= 1 && level <= levels[chapter - 1] + 1;
+}
+
+std::vector<BoardRange> LeaderboardSettings::GameBoards() {
+    return {{"campaign_board", std::vector(10, 30)}, {"dungeon_board", {5, 5, 5}}};
+}
+
+LeaderboardService::LeaderboardService(const std::string& databaseFile, LeaderboardSettings settings)
+    : settings(std::move(settings)), store(std::make_unique<LeaderboardStore>(databaseFile)) {}
 
 LeaderboardService::~LeaderboardService() = default;
 
 ApiAnswer LeaderboardService::Handle(const ApiRequest& request) {
     try {
         std::unique_lock lock(mutex);
-        const Json answer = Route(*store, request);
+        const Json answer = Route(*store, settings, request);
         lock.unlock();
         return {200, answer.dump()};
     } catch (const Refusal& refusal) {

@@ -1,14 +1,32 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/api_message.h"
 
 class LeaderboardStore;
+
+// A board whose values are chapter × CHAPTER_WEIGHT + level.
+struct BoardRange {
+    std::string name;
+    // The number of levels in each chapter. A player who has won a chapter's last level is on the level after it.
+    std::vector<int> levels;
+
+    bool Holds(int value) const;
+};
+
+struct LeaderboardSettings {
+    // The game's campaign chapters and dungeons.
+    static std::vector<BoardRange> GameBoards();
+
+    std::vector<BoardRange> boards = GameBoards();
+};
 
 // The whole backend. The HTTP front and the game's embedded use both go through Handle.
 class LeaderboardService {
@@ -16,7 +34,7 @@ public:
     static constexpr std::size_t MAX_BODY_BYTES = 4096;
 
     // Creates the file when it is missing; throws when it cannot be used.
-    explicit LeaderboardService(const std::string& databaseFile);
+    explicit LeaderboardService(const std::string& databaseFile, LeaderboardSettings settings = {});
     ~LeaderboardService();
 
     // Any thread. A write is on the disk before it is answered with 200, and any other answer has changed nothing.
@@ -25,6 +43,7 @@ public:
     static ApiAnswer ErrorAnswer(int status, std::string_view reason);
 
 private:
+    const LeaderboardSettings settings;
     std::mutex mutex;
     std::unique_ptr<LeaderboardStore> store;
 };

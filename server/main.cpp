@@ -18,9 +18,9 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
-void Serve(const std::string& databaseFile, const std::string& host, int port) {
+void Serve(const std::string& databaseFile, const std::string& host, int port, LeaderboardSettings settings) {
     const sigset_t stopSignals = BlockStopSignals();
-    LeaderboardService service(databaseFile);
+    LeaderboardService service(databaseFile, std::move(settings));
     const HttpFront front(service, host, port);
     std::cout << "Listening on " << host << ':' << front.Port() << '\n' << std::flush;
     int received = 0;
@@ -38,10 +38,23 @@ int main(int argc, char** argv) {
         ->delimiter(':')
         ->type_name("HOST:PORT")
         ->required();
+    app.set_config("--settings", "", "A file of these options, one NAME = VALUE a line")->type_name("FILE");
+
+    LeaderboardSettings settings;
+    // A player who has won the last level of a chapter is on the level after it, so one level short of the weight.
+    const auto boardOption = [&](const char* option, BoardRange& board, const char* description) {
+        app.add_option(option, board.levels, description)
+            ->delimiter(',')
+            ->type_name("N,N,...")
+            ->check(CLI::Range(1, CHAPTER_WEIGHT - 2))
+            ->capture_default_str();
+    };
+    boardOption("--campaign-levels", settings.boards.at(0), "The number of levels in each chapter of campaign_board");
+    boardOption("--dungeon-levels", settings.boards.at(1), "The number of waves in each dungeon of dungeon_board");
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Serve(databaseFile, address.first, address.second);
+        Serve(databaseFile, address.first, address.second, std::move(settings));
         return 0;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());

@@ -7,9 +7,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "config/so_dungeon.h"
+#include "config/so_stage_data.h"
 #include "engine/core/random.h"
+#include "engine/core/run_state.h"
 #include "engine/platform/temp_folder.h"
 #include "server/leaderboard_store.h"
+#include "support/test_tables.h"
 
 namespace {
 
@@ -39,12 +43,17 @@ protected:
         Accept({"PUT", "/v1/name", {}, player, json{{"displayName", name}}.dump()});
     }
 
-    void Score(const std::string& player, int value) {
-        const json body = {{"statistics", {{{"name", "board"}, {"value", value}}}}};
-        Accept({"PUT", "/v1/statistics", {}, player, body.dump()});
+    static ApiRequest Scores(const std::string& player, const json& statistics) {
+        return {"PUT", "/v1/statistics", {}, player, json{{"statistics", statistics}}.dump()};
     }
 
-    json Board(const std::string& player) { return Accept({"GET", "/v1/boards/board", {}, player}).at("entries"); }
+    void Score(const std::string& player, int value) {
+        Accept(Scores(player, {{{"name", "campaign_board"}, {"value", value}}}));
+    }
+
+    json Board(const std::string& player, const std::string& board = "campaign_board") {
+        return Accept({"GET", "/v1/boards/" + board, {}, player}).at("entries");
+    }
 
     TempFolder folder;
     LeaderboardService service{folder.Path() / "board.db"};
@@ -68,13 +77,16 @@ TEST_F(LeaderboardApi, ADeviceIsOnePlayerAndActsOnlyOnItself) {
 TEST_F(LeaderboardApi, RefusesBadRequestsAndChangesNothing) {
     const std::string ann = Login("device");
     Name(ann, "Ann");
-    Score(ann, 5);
+    Score(ann, 1005);
     const json before = Board(ann);
 
     const auto name = [&](std::string body) { return ApiRequest{"PUT", "/v1/name", {}, ann, body}; };
     const auto afterAGoodScore = [&](const std::string& item) {
-        return ApiRequest{
-            "PUT", "/v1/statistics", {}, ann, R"({"statistics":[{"name":"board","value":9},)" + item + "]}"};
+        return ApiRequest{"PUT",
+                          "/v1/statistics",
+                          {},
+                          ann,
+                          R"({"statistics":[{"name":"campaign_board","value":1006},)" + item + "]}"};
     };
     const auto query = [&](std::string path, std::string key, std::string value) {
         return ApiRequest{"GET", path, {{key, value}}, ann};
@@ -97,14 +109,16 @@ TEST_F(LeaderboardApi, RefusesBadRequestsAndChangesNothing) {
         {name(R"({"displayName":"Eve"})" + std::string(4096, ' ')), 413},
         {{"PUT", "/v1/statistics", {}, ann, R"({"statistics":{}})"}, 400},
         {afterAGoodScore("7"), 400},
-        {afterAGoodScore(R"({"name":"board","value":"10"})"), 400},
-        {afterAGoodScore(R"({"name":"board","value":10.5})"), 400},
-        {afterAGoodScore(R"({"name":"board","value":2147483648})"), 400},
-        {afterAGoodScore(R"({"value":10})"), 400},
-        {query("/v1/boards/board", "count", "101"), 400},
-        {query("/v1/boards/board/around-me", "count", "101"), 400},
-        {query("/v1/boards/board", "start", "-1"), 400},
-        {query("/v1/boards/board", "count", "3x"), 400},
+        {afterAGoodScore(R"({"name":"campaign_board","value":"1007"})"), 400},
+        {afterAGoodScore(R"({"name":"campaign_board","value":1006.5})"), 400},
+        {afterAGoodScore(R"({"name":"campaign_board","value":2147483648})"), 400},
+        {afterAGoodScore(R"({"value":1007})"), 400},
+        {afterAGoodScore(R"({"name":"board","value":1007})"), 400},
+        {query("/v1/boards/board", "count", "3"), 404},
+        {query("/v1/boards/campaign_board", "count", "101"), 400},
+        {query("/v1/boards/campaign_board/around-me", "count", "101"), 400},
+        {query("/v1/boards/dungeon_board", "start", "-1"), 400},
+        {query("/v1/boards/campaign_board", "count", "3x"), 400},
     };
     for (const auto& [request, status] : cases) {
         const ApiAnswer answer = service.Handle(request);
@@ -112,6 +126,65 @@ TEST_F(LeaderboardApi, RefusesBadRequestsAndChangesNothing) {
         EXPECT_TRUE(json::parse(answer.body)["error"].is_string());
     }
     EXPECT_EQ(Board(ann), before);
+}
+
+// A player who has won a chapter's last level is on the level after it; nothing else is a place.
+TEST_F(LeaderboardApi, TakesOnlyPlacesThatTheGameCanReach) {
+    const std::string ann = Login("device");
+    const std::pair<const char*, int> reachable[] = {
+        {"campaign_board", 1001}, {"campaign_board", 1031}, {"campaign_board", 10031}, {"dungeon_board", 3006}};
+    for (const auto& [board, value] : reachable) {
+        Accept(Scores(ann, {{{"name", board}, {"value", value}}}));
+        EXPECT_EQ(Board(ann, board).at(0).at("value"), value);
+    }
+    const std::pair<const char*, int> unreachable[] = {
+        {"campaign_board", 2147483647}, {"campaign_board", -5},   {"campaign_board", 0},    {"campaign_board", 999},
+        {"campaign_board", 11000},      {"campaign_board", 1032}, {"campaign_board", 2000}, {"campaign_board", 11001},
+        {"dungeon_board", 4001},        {"dungeon_board", 1007}};
+    for (const auto& [board, value] : unreachable) {
+        const ApiAnswer answer = service.Handle(Scores(ann, {{{"name", board}, {"value", value}}}));
+        EXPECT_EQ(answer.status, 400) << board << ' ' << value;
+    }
+    EXPECT_EQ(Board(ann).at(0).at("value"), 10031);
+    EXPECT_EQ(Board(ann, "dungeon_board").at(0).at("value"), 3006);
+}
+
+TEST(LeaderboardSettings, KnowTheGamesChaptersAndDungeons) {
+    TestTables::LoadShipped();
+    std::vector<int> chapters, dungeons;
+    for (const auto& chapter : SOContainer::GetSO<SOStageData>()->StageDatas)
+        chapters.push_back(chapter.levelDatas.size());
+    for (const auto& dungeon : SOContainer::GetSO<SODungeon>()->DungeonLevels)
+        dungeons.push_back(dungeon.DungeonWaves.size());
+    EndRun();
+    const auto boards = LeaderboardSettings::GameBoards();
+    ASSERT_EQ(boards.size(), 2);
+    EXPECT_EQ(boards[0].name, "campaign_board");
+    EXPECT_EQ(boards[0].levels, chapters);
+    EXPECT_EQ(boards[1].name, "dungeon_board");
+    EXPECT_EQ(boards[1].levels, dungeons);
+}
+
+TEST(LeaderboardSettings, GiveTheBoardsAndTheirRanges) {
+    const TempFolder folder;
+    LeaderboardService service(folder.Path() / "board.db", {.boards = {{"campaign_board", {2, 1}}}});
+    const std::string login = service.Handle({"POST", "/v1/login", {}, "", R"({"deviceId":"d"})"}).body;
+    const std::string player = "Bearer " + json::parse(login).at("token").get<std::string>();
+    const auto score = [&](const char* board, int value) {
+        return service
+            .Handle({"PUT",
+                     "/v1/statistics",
+                     {},
+                     player,
+                     json{{"statistics", {{{"name", board}, {"value", value}}}}}.dump()})
+            .status;
+    };
+    EXPECT_EQ(score("campaign_board", 1003), 200);
+    EXPECT_EQ(score("campaign_board", 2002), 200);
+    EXPECT_EQ(score("campaign_board", 1004), 400);
+    EXPECT_EQ(score("campaign_board", 3001), 400);
+    EXPECT_EQ(score("dungeon_board", 1001), 400);
+    EXPECT_EQ(service.Handle({"GET", "/v1/boards/dungeon_board", {}, player}).status, 404);
 }
 
 TEST_F(LeaderboardApi, StoresNeitherDeviceIdNorToken) {

@@ -34,7 +34,7 @@ public:
 
     std::string Score(int value) {
         client.UpdateStatistics(
-            {{"board", value}}, [this] { outcome = "ok"; }, Failed());
+            {{"campaign_board", value}}, [this] { outcome = "ok"; }, Failed());
         return Outcome();
     }
 
@@ -47,7 +47,7 @@ public:
                 for (const PlayerLocation& location : entry.profile.locations) outcome += "/" + *location.countryCode;
             }
         };
-        client.GetLeaderboardAroundPlayer("board", 30, describe, Failed());
+        client.GetLeaderboardAroundPlayer("campaign_board", 30, describe, Failed());
         return Outcome();
     }
 

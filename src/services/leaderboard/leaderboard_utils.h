@@ -18,7 +18,7 @@ struct NameAndAvatar {
 
 namespace LeaderboardUtils {
 
-inline constexpr int STATISTIC_PARSE_STEP = 1000;
+inline constexpr int STATISTIC_PARSE_STEP = CHAPTER_WEIGHT;
 inline constexpr int RANDOM_NAME_LENGTH = 5;
 // In characters. It leaves room for "_" and the avatar's digit.
 inline constexpr int MAX_PLAYER_NAME_LENGTH = MAX_DISPLAY_NAME_CHARACTERS - 2;
