@@ -31,6 +31,13 @@ void GameManager::InitObserver() {
     ArmyBonus::OnChanged.AddListener(this, &GameManager::OnArmyBonusChanged);
 }
 
+void GameManager::OnDestroy() { RemoveObserver(); }
+
+void GameManager::RemoveObserver() {
+    GameSignals::OnUpgradeBuffBattle.RemoveListener(this, &GameManager::OnSelectBuffBattle);
+    ArmyBonus::OnChanged.RemoveListener(this, &GameManager::OnArmyBonusChanged);
+}
+
 void GameManager::OnStart() {
     Scenes::SetActive("Gameplay");
     SaveColor();

@@ -34,8 +34,10 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     void InitObserver();
+    void RemoveObserver();
     void UpdateMaxUnit();
     void OnSelectBuffBattle(BuffBattle type, float value);
     void OnArmyBonusChanged();

@@ -70,6 +70,14 @@ void GameplayCanvasController::InitObserver() {
     Observer::AddEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &GameplayCanvasController::OnChangeCurrency);
 }
 
+void GameplayCanvasController::OnDestroy() { RemoveObserver(); }
+
+void GameplayCanvasController::RemoveObserver() {
+    Observer::RemoveActionEvent(ObserverKey::ON_CHANGE_BATTLE_MONEY, this,
+                                &GameplayCanvasController::OnChangeBattleMoney);
+    Observer::RemoveActionEvent(ObserverKey::ON_CHANGE_CURRENCY, this, &GameplayCanvasController::OnChangeCurrency);
+}
+
 void GameplayCanvasController::Init() {
     infoUpgradeList.clear();
     SetActive(bonusCashBtn, false);

@@ -41,8 +41,10 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     void InitObserver();
+    void RemoveObserver();
     static void InitDefaultStageData();
     void InitUIUpgradeList();
     void SetLevelText();

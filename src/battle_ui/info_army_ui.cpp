@@ -119,6 +119,8 @@ void InfoArmyUI::OnCreate() {
     bind(upgradeAtkSpeedBtn, Callback(&InfoArmyUI::OnClickUpgradeAtkSpeed));
 }
 
+void InfoArmyUI::OnDestroy() { GameSignals::OnUpgradeBuffBattle.RemoveListener(this, &InfoArmyUI::OnSelectBuffBattle); }
+
 void InfoArmyUI::OnStart() {
     UpdateUIUpgradeBtn();
     UpdateColorPriceUI();

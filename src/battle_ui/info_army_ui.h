@@ -36,6 +36,7 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     static void OnClickButton(const Action& action);
     void OnClickBuyUnit(bool activeDouble);

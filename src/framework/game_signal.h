@@ -24,6 +24,12 @@ public:
         if (last != list->rend()) list->erase(std::next(last).base());
     }
 
+    // Those of destroyed owners count too, until the next handler is added.
+    std::size_t ListenerCount() const {
+        const std::shared_ptr<List> list = handlers.lock();
+        return list ? list->size() : 0;
+    }
+
     // Handlers added or removed meanwhile count from the next dispatch.
     void Dispatch(Args... args) const {
         const std::shared_ptr<List> list = handlers.lock();

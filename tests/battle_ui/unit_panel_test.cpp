@@ -5,7 +5,10 @@
 #include "battle/units/enemy_object.h"
 #include "battle_screen.h"
 #include "battle_ui/gameplay_canvas_controller.h"
+#include "config/army_bonus.h"
 #include "engine/scene/time.h"
+#include "framework/game_signals.h"
+#include "framework/observer.h"
 #include "playtest/sight.h"
 #include "save/session_pref.h"
 
@@ -160,6 +163,26 @@ TEST_F(UnitPanel, NothingAnswersBetweenTwoLevels) {
     EXPECT_EQ(game->Text("levelTxt"), "Level 2/30");
     EXPECT_TRUE(LooksPayable("buyUnitBtn"));
     EXPECT_TRUE(LooksPayable("unlockNewUnitBtn"));
+}
+
+TEST_F(UnitPanel, TheBattleTakesItsListenersAwayWithIt) {
+    const auto listeners = [] {
+        return std::vector{Observer::GetActionList(ObserverKey::ON_CHANGE_BATTLE_MONEY).size(),
+                           Observer::GetActionList(ObserverKey::ON_CHANGE_CURRENCY).size(),
+                           GameSignals::OnUpgradeBuffBattle.ListenerCount(), ArmyBonus::OnChanged.ListenerCount()};
+    };
+    startingKinds = {AllyType::SPEAR, AllyType::ARCHER};
+    StartAtHome();
+    FixTables();
+    const auto atHome = listeners();
+    EnterBattle();
+    ASSERT_NE(listeners(), atHome);
+
+    game->Tap("pauseBtn");
+    game->AwaitAndTap("giveUpBtn");
+    game->AwaitAndTap("dungeonHomeBtn");
+    AwaitHome();
+    EXPECT_EQ(listeners(), atHome);
 }
 
 TEST_F(UnitPanel, SpinsBringInEveryKindAndThenTheUnlockGoes) {
