@@ -1,6 +1,5 @@
 #include "battle_ui/popups/choose_a_unit_popup.h"
 
-#include "battle/game_manager.h"
 #include "battle_ui/gameplay_canvas_controller.h"
 #include "battle_ui/run_kinds.h"
 #include "engine/scene/authoring.h"
@@ -39,9 +38,4 @@ void ChooseAUnitPopup::Declare(Fields& fields) {
 
 void ChooseAUnitPopup::Init(const std::vector<const AllyTemplateContainer*>& kinds) const {
     for (const AllyTemplateContainer* kind : kinds) unitOptionTemplate.Create(unitOptionParent).unitInfomation = kind;
-}
-
-void ChooseAUnitPopup::OnDestroy() {
-    PopupUI::OnDestroy();
-    GameManager::Instance->Resume();
 }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "battle/pausing_popup.h"
 #include "config/formulas/cal_stat_upgrade.h"
 #include "config/so_unit_template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "framework/ui/popup_ui.h"
 
 // The card of a unit kind. A tap takes the kind into the run.
 class UnitOption : public Component {
@@ -26,15 +26,17 @@ private:
     Handle<Label> descriptionUnitTxt;
 };
 
-// Follows the spin, and resumes the battle that the spin paused.
-class ChooseAUnitPopup : public PopupUI {
+// Follows the spin, and closes only when a kind is chosen.
+class ChooseAUnitPopup : public PausingPopup {
 public:
     void Declare(Fields& fields) override;
     void Init(const std::vector<const AllyTemplateContainer*>& kinds) const;
 
 private:
-    void OnStart() override { PlayOpening(); }
-    void OnDestroy() override;
+    void OnStart() override {
+        PausingPopup::OnStart();
+        PlayOpening();
+    }
 
     Template<UnitOption> unitOptionTemplate;
     Handle<Object> unitOptionParent;

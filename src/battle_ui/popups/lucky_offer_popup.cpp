@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "battle/game_manager.h"
 #include "engine/core/random.h"
 #include "engine/scene/authoring.h"
 #include "engine/ui/button.h"
@@ -30,14 +29,9 @@ void LuckyOfferPopup::Declare(Fields& fields) {
 }
 
 void LuckyOfferPopup::OnStart() {
-    GameManager::Instance->Pause();
+    PausingPopup::OnStart();
     PlayOpening();
     Init();
-}
-
-void LuckyOfferPopup::OnDestroy() {
-    PopupUI::OnDestroy();
-    GameManager::Instance->Resume();
 }
 
 float LuckyOfferPopup::GetCashBonus() {

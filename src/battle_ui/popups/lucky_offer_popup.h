@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "battle/pausing_popup.h"
 #include "engine/ui/label.h"
-#include "framework/ui/popup_ui.h"
 
 // What is in the bonus chest: battle money, and now and then gems, for a video.
-class LuckyOfferPopup : public PopupUI {
+class LuckyOfferPopup : public PausingPopup {
 public:
     void Declare(Fields& fields) override;
     static float GetCashBonus();
@@ -14,7 +14,6 @@ public:
 private:
     void OnCreate() override { CloseOnClick(cancelBtn); }
     void OnStart() override;
-    void OnDestroy() override;
 
     void Init();
     void OnClickClaim();

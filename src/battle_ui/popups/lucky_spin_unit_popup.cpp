@@ -1,6 +1,5 @@
 #include "battle_ui/popups/lucky_spin_unit_popup.h"
 
-#include "battle/game_manager.h"
 #include "battle/sound_manager.h"
 #include "battle_ui/popups/choose_a_unit_popup.h"
 #include "battle_ui/run_kinds.h"
@@ -47,7 +46,7 @@ void LuckySpinUnitPopup::Declare(Fields& fields) {
 void LuckySpinUnitPopup::OnCreate() { spinBtn->OnClick(this, &LuckySpinUnitPopup::OnClickSpin); }
 
 void LuckySpinUnitPopup::OnStart() {
-    GameManager::Instance->Pause();
+    PausingPopup::OnStart();
     PlayOpening();
     InitUI();
 }
@@ -85,6 +84,7 @@ Routine LuckySpinUnitPopup::RollEffect() {
 
     SoundManager::Instance->ActiveLuckySpinSound(false);
     co_await WaitRealSeconds(HOLD_SECONDS);
+    // The choice is open before the spin has gone, so the battle stays stopped.
     PopupManager::HidePopup();
     PopupManager::ShowPopup<ChooseAUnitPopup>().Init(won);
 }

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "battle/pausing_popup.h"
 #include "config/so_unit_template.h"
 #include "engine/ui/image.h"
-#include "framework/ui/popup_ui.h"
 
 class Animator;
 
@@ -25,7 +25,7 @@ private:
 };
 
 // A wheel of the kinds that the run lacks. Its light stops on two neighbours, and the player chooses between them.
-class LuckySpinUnitPopup : public PopupUI {
+class LuckySpinUnitPopup : public PausingPopup {
 public:
     void Declare(Fields& fields) override;
 

@@ -82,14 +82,10 @@ void SelectBuffPopup::OnCreate() {
 }
 
 void SelectBuffPopup::OnStart() {
+    PausingPopup::OnStart();
     PlayOpening();
     Init();
     AnalyticsUtils::LogEventsAPI(EventKey::BUFF_STATS_OPEN);
-}
-
-void SelectBuffPopup::OnDestroy() {
-    PopupUI::OnDestroy();
-    GameManager::Instance->Resume();
 }
 
 void SelectBuffPopup::Init() const {

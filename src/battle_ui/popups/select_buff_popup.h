@@ -1,10 +1,10 @@
 #pragma once
 
+#include "battle/pausing_popup.h"
 #include "config/so_buff_battle.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "framework/ui/popup_ui.h"
 
 // The card of one buff, at a rarity rolled for it.
 class BuffOption : public Component {
@@ -33,14 +33,13 @@ private:
 };
 
 // Opened by a level that starts paused, and closed only by taking one of its buffs.
-class SelectBuffPopup : public PopupUI {
+class SelectBuffPopup : public PausingPopup {
 public:
     void Declare(Fields& fields) override;
 
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 
     void Init() const;
     void OnClickChangeBuff();

@@ -1,9 +1,7 @@
 #include "daily/blessings/blessing_popup.h"
 
-#include "battle/game_manager.h"
 #include "engine/scene/authoring.h"
 #include "engine/ui/button.h"
-#include "framework/ui/popup_manager.h"
 
 REGISTER_COMPONENT(BlessingPopup);
 
@@ -14,13 +12,8 @@ void BlessingPopup::Declare(Fields& fields) {
 }
 
 void BlessingPopup::OnStart() {
-    if (GameManager::Instance) GameManager::Instance->Pause();
+    PausingPopup::OnStart();
     PlayOpening();
-    bgClose->OnClick(Close);
-    btnClose->OnClick(Close);
-}
-
-void BlessingPopup::Close() {
-    PopupManager::HidePopup();
-    if (GameManager::Instance) GameManager::Instance->Resume();
+    CloseOnClick(bgClose);
+    CloseOnClick(btnClose);
 }

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "framework/ui/popup_ui.h"
+#include "battle/pausing_popup.h"
 
 // Offers the blessings. In a battle it pauses the fight, but not the blessings' time.
-class BlessingPopup : public PopupUI {
+class BlessingPopup : public PausingPopup {
 public:
     void Declare(Fields& fields) override;
 
 private:
     void OnStart() override;
-    static void Close();
 
     Handle<Button> bgClose;
     Handle<Button> btnClose;
