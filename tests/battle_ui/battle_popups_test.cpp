@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 #include "battle/game_manager.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/screen.h"
+#include "framework/game_signals.h"
 #include "framework/ui/popup_manager.h"
 #include "playtest/sight.h"
 #include "save/session_pref.h"
@@ -102,9 +104,15 @@ TEST_F(BattlePopups, AChosenBuffIsAddedAndListedAtTheNextChoice) {
     const BuffBattle type = Scenes::Find<BuffOption>()->Type();
     const std::string name = game->Text("statNameTxt");
     const std::string offer = game->Text("statValueTxt");
+    // What answers to the buff finds the battle playing again, though its clock waits for the popup to close.
+    std::optional<std::pair<bool, float>> heard;
+    GameSignals::OnUpgradeBuffBattle.AddListener(
+        [&](BuffBattle, float) { heard.emplace(GameManager::IsPlaying(), Time::Scale()); });
     Events();
     game->Tap("buff_option");
+    EXPECT_EQ(heard, std::pair(true, 0.0f));
     EXPECT_TRUE(GameManager::IsPlaying());
+    EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(SessionPref::GetBuffBattle(type), std::stof(offer.substr(2)));
     EXPECT_EQ(Events(), Names{"buff_select_card:" + std::string(EnumName(type))});
 

@@ -57,6 +57,8 @@ void BuffOption::InitUI(const SOBuffBattle::BuffBattleConfig& config) const {
 void BuffOption::InitOnClick() { button->OnClick(this, &BuffOption::OnClick); }
 
 void BuffOption::OnClick() const {
+    // The battle plays again by the time the buff goes out; its clock waits for the popup to close.
+    GameManager::Instance->_gameState = GameState::PLAYING;
     SessionPref::UpdateBuffBattle(type, roll.value);
     PopupManager::HidePopup();
     AnalyticsUtils::LogEventsAPI(EventKey::BUFF_SELECT_CARD, {{"type", type}});
