@@ -17,13 +17,13 @@
 #include "framework/constants.h"
 #include "framework/observer.h"
 #include "framework/ui/popup_manager.h"
+#include "home/ranking/ranking_popup.h"
 #include "home/settings/setting_popup.h"
 #include "home/shell/main_menu_ui.h"
 #include "save/session_player.h"
 #include "save/session_run.h"
 #include "services/analytics/analytics_utils.h"
 #include "services/analytics/ui_cache.h"
-#include "services/leaderboard/ranking_popup.h"
 #include "tutorial/focus_item.h"
 
 REGISTER_COMPONENT(BattleMenuUI);

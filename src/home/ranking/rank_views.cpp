@@ -1,4 +1,4 @@
-#include "services/leaderboard/rank_views.h"
+#include "home/ranking/rank_views.h"
 
 #include "config/so_avatar.h"
 #include "engine/scene/authoring.h"

@@ -1,13 +1,13 @@
-#include "services/leaderboard/ranking_popup.h"
+#include "home/ranking/ranking_popup.h"
 
 #include "engine/scene/authoring.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/ui/popup_manager.h"
+#include "home/ranking/rank_views.h"
+#include "home/ranking/set_profile_popup.h"
 #include "save/session_player.h"
 #include "services/leaderboard/leaderboard_manager.h"
-#include "services/leaderboard/rank_views.h"
-#include "services/leaderboard/set_profile_popup.h"
 
 REGISTER_COMPONENT(RankingPopup);
 

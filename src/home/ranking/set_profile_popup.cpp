@@ -1,4 +1,4 @@
-#include "services/leaderboard/set_profile_popup.h"
+#include "home/ranking/set_profile_popup.h"
 
 #include "config/so_avatar.h"
 #include "engine/scene/authoring.h"
@@ -8,10 +8,10 @@
 #include "framework/game_util_text.h"
 #include "framework/ui/noti_manager.h"
 #include "framework/ui/popup_manager.h"
+#include "home/ranking/ranking_popup.h"
 #include "save/session_player.h"
 #include "services/leaderboard/leaderboard_manager.h"
 #include "services/leaderboard/leaderboard_utils.h"
-#include "services/leaderboard/ranking_popup.h"
 
 REGISTER_COMPONENT(AvatarOption);
 REGISTER_COMPONENT(SetProfilePopup);
