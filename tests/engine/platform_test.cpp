@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <future>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -75,6 +77,29 @@ TEST_F(Platform, SettlingWaitsForJobsThatWorkersPostToEachOther) {
     Worker::SettleAll();
     EXPECT_EQ(done, "ab");
     EXPECT_TRUE(log.Contains("broken job"));
+}
+
+TEST_F(Platform, HeldJobsBeginOnlyWhileSettling) {
+    Worker::HoldJobs(true);
+    std::atomic<int> done = 0;
+    Worker worker;
+    worker.Post([&] { ++done; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(done, 0);
+    Worker::SettleAll();
+    EXPECT_EQ(done, 1);
+    Worker::HoldJobs(false);
+}
+
+TEST_F(Platform, SettlingWaitsForAnOutsideJobOnlyAWhile) {
+    std::promise<void> answer;
+    std::atomic<bool> isLocalDone = false;
+    Worker outside(Worker::Kind::Outside), local;
+    outside.Post([reply = answer.get_future().share()] { reply.wait(); });
+    local.Post([&] { isLocalDone = true; });
+    Worker::SettleAll();
+    EXPECT_TRUE(isLocalDone);
+    answer.set_value();
 }
 
 TEST_F(Platform, ADrainRunsWhatItsActionsAddAndKeepsTheRestAfterAFailure) {

@@ -37,6 +37,7 @@ void Driver::Start() {
     try {
         Calendar::Simulate(*clock);
         Random::Seed(options.seed);
+        Worker::HoldJobs(options.waitsForThreads);
         Screen::SetPixelSize(options.size);
         if (!std::exchange(options.isDataLoaded, false)) App::LoadData(options.launch);
         App::Start(options.launch, options.firstScene);
@@ -54,6 +55,7 @@ void Driver::Start() {
 void Driver::Stop() {
     window.reset();
     Engine::ShutDown();
+    Worker::HoldJobs(false);
 }
 
 void Driver::Frame(std::vector<InputEvent> input) {

@@ -34,7 +34,7 @@ struct DriverOptions {
     Action prepare;
     // The caller has run App::LoadData for the first start.
     bool isDataLoaded = false;
-    // Before each frame, so that a run does not depend on their speed.
+    // Runs what other threads do between frames only, so that a run does not depend on their speed.
     bool waitsForThreads = true;
 };
 

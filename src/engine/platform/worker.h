@@ -8,7 +8,14 @@
 // Declare a Worker after the members its jobs use: it finishes them as it is destroyed.
 class Worker {
 public:
-    Worker();
+    enum class Kind {
+        // Its jobs take the time the machine takes.
+        Local,
+        // Its jobs wait on something outside the game, such as a server, which may take any time.
+        Outside,
+    };
+
+    explicit Worker(Kind kind = Kind::Local);
     ~Worker();
 
     // From any thread.
@@ -16,8 +23,12 @@ public:
     // Forgets the jobs that have not begun.
     void DropPending();
 
-    // Waits until no worker has anything to do, so that a simulated run does not depend on the speed of threads.
+    // Waits until no worker has anything to do, but for an outside job no longer than OUTSIDE_PATIENCE from its start.
     static void SettleAll();
+    // Off unless a tool turns it on. While jobs are held, they begin only inside SettleAll, so that no job runs beside
+    // the main thread: whatever one does lands between two frames, and a simulated run does not depend on the speed
+    // of threads.
+    static void HoldJobs(bool hold);
 
 private:
     struct Thread;

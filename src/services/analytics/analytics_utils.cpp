@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/scene/authoring.h"
-#include "engine/scene/time.h"
 #include "framework/utils.h"
 #include "services/analytics/analytics_service.h"
 
@@ -28,7 +27,6 @@ void AnalyticsUtils::LogException(const std::exception& e) {
 
 void AnalyticsUtils::OnCreate() {
     BehaviourSingleton::OnCreate();
-    frameOfCheck = Time::Frame();
     auto& service = RunState<AnalyticsService>();
     service.CheckDependencies([&service, readiness = _initialize](int status) {
         if (status != AnalyticsService::AVAILABLE) {
@@ -49,10 +47,6 @@ Routine AnalyticsUtils::AnnounceReadiness() {
     if (onInitialized) onInitialized(CurrentReadiness() == Readiness::Ready);
 }
 
-// The outcome counts from the next frame on. Otherwise a race with the service's thread would decide which of this
-// frame's events are sent, and the same taps would not replay the same.
-AnalyticsUtils::Readiness AnalyticsUtils::CurrentReadiness() const {
-    return Time::Frame() == frameOfCheck ? Readiness::Checking : _initialize->load();
-}
+AnalyticsUtils::Readiness AnalyticsUtils::CurrentReadiness() const { return _initialize->load(); }
 
 bool AnalyticsUtils::CanSend() const { return CurrentReadiness() == Readiness::Ready && !Utils::IsEditor(); }

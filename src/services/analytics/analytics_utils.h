@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -56,5 +55,4 @@ private:
 
     // Shared with the service's thread, whose check may outlast this component.
     std::shared_ptr<std::atomic<Readiness>> _initialize = std::make_shared<std::atomic<Readiness>>();
-    std::int64_t frameOfCheck = 0;
 };

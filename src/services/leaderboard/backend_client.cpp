@@ -72,7 +72,6 @@ struct BackendClient::Call {
     std::future<ApiAnswer> pending;
     Reader read;
     OnError onError;
-    long pollsWhenSent;
 
     // The callback that the answer calls for.
     Action Outcome() {
@@ -109,8 +108,8 @@ void BackendClient::LoginWithDevice(const DeviceIdentity& device, OnLogin onSucc
             if (onSuccess) onSuccess(result);
         };
     };
-    calls.push_back({transport->Send({.method = "POST", .path = "/v1/login", .body = Serialise(body)}), read,
-                     std::move(onError), polls});
+    calls.push_back(
+        {transport->Send({.method = "POST", .path = "/v1/login", .body = Serialise(body)}), read, std::move(onError)});
 }
 
 void BackendClient::UpdateDisplayName(const std::string& displayName, Action onSuccess, OnError onError) {
@@ -143,18 +142,14 @@ void BackendClient::Send(ApiRequest request, Reader read, OnError onError) {
     std::promise<ApiAnswer> refusal;
     refusal.set_value({401, R"({"error": "log in first"})"});
     calls.push_back({authorization.empty() ? refusal.get_future() : transport->Send(std::move(request)),
-                     std::move(read), std::move(onError), polls});
+                     std::move(read), std::move(onError)});
 }
 
 void BackendClient::Poll() {
-    ++polls;
-    // A call made since the last poll waits for the next. Were it taken as soon as it is ready, a race with the
-    // worker would decide the frame, and the same taps would not replay the same game.
-    const auto isDue = [this](const Call& call) {
-        return call.pollsWhenSent < polls - 1 &&
-               call.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    const auto hasEnded = [](const Call& call) {
+        return call.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
-    while (!calls.empty() && isDue(calls.front())) {
+    while (!calls.empty() && hasEnded(calls.front())) {
         const Action callback = calls.front().Outcome();
         calls.pop_front();
         if (callback) callback();

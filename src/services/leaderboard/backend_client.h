@@ -68,5 +68,4 @@ private:
     std::unique_ptr<BackendTransport> transport;
     std::string authorization;
     std::list<Call> calls;
-    long polls = 0;
 };

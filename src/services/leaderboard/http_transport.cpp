@@ -1,7 +1,7 @@
 #include <httplib.h>
 
-#include <deque>
 #include <optional>
+#include <stop_token>
 
 #include "engine/platform/worker.h"
 #include "services/leaderboard/backend_transport.h"
@@ -12,7 +12,6 @@ using Deadline = std::chrono::steady_clock::time_point;
 
 constexpr std::size_t MAX_ANSWER_BYTES = 256 * 1024;
 constexpr std::chrono::milliseconds WATCH_INTERVAL(2);
-constexpr std::chrono::milliseconds SETTLE_GRACE(250);
 
 struct Endpoint {
     std::string origin;
@@ -74,30 +73,25 @@ private:
 
 class HttpTransport : public BackendTransport {
 public:
-    explicit HttpTransport(const RemoteBackend& backend)
-        : endpoint(ParseUrl(backend.url)),
-          timeout(backend.timeout),
-          thread([this](const std::stop_token& stop) { Run(stop); }) {}
+    explicit HttpTransport(const RemoteBackend& backend) : endpoint(ParseUrl(backend.url)), timeout(backend.timeout) {}
 
-    ~HttpTransport() override { thread.request_stop(); }
+    ~HttpTransport() override { quitting.request_stop(); }
 
     std::future<ApiAnswer> Send(ApiRequest request) override {
-        const Deadline now = std::chrono::steady_clock::now();
-        const std::scoped_lock lock(mutex);
-        jobs.push_back({std::move(request), now + timeout});
-        ++unanswered;
-        changed.notify_all();
-        settler.Post([this, until = now + SETTLE_GRACE] { AwaitAnswers(until); });
-        return jobs.back().answer.get_future();
+        const auto answer = std::make_shared<std::promise<ApiAnswer>>();
+        std::future<ApiAnswer> pending = answer->get_future();
+        const Patience patience{quitting.get_token(), std::chrono::steady_clock::now() + timeout};
+        worker.Post([this, answer, patience, request = std::move(request)] {
+            try {
+                answer->set_value(Deliver(request, patience));
+            } catch (const std::exception& error) {
+                answer->set_value({0, error.what()});
+            }
+        });
+        return pending;
     }
 
 private:
-    struct Job {
-        ApiRequest request;
-        Deadline deadline;
-        std::promise<ApiAnswer> answer;
-    };
-
     struct Patience {
         std::stop_token stop;
         Deadline deadline;
@@ -110,42 +104,13 @@ private:
         bool connected;
     };
 
-    void Run(const std::stop_token& stop) {
+    ApiAnswer Deliver(const ApiRequest& request, const Patience& patience) const {
         // Writing to a peer that has hung up must fail the request, not end the game.
         sigset_t brokenPipe;
         sigemptyset(&brokenPipe);
         sigaddset(&brokenPipe, SIGPIPE);
         pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
 
-        while (std::optional<Job> job = NextJob(stop)) {
-            try {
-                job->answer.set_value(Deliver(job->request, {stop, job->deadline}));
-            } catch (const std::exception& error) {
-                job->answer.set_value({0, error.what()});
-            }
-            const std::scoped_lock lock(mutex);
-            --unanswered;
-            changed.notify_all();
-        }
-    }
-
-    // Simulated time would outrun even a prompt server. This keeps a Worker busy, and so Worker::SettleAll waiting,
-    // for as long as a prompt server needs and no longer.
-    void AwaitAnswers(Deadline until) {
-        std::unique_lock lock(mutex);
-        changed.wait_until(lock, thread.get_stop_token(), until, [this] { return unanswered == 0; });
-    }
-
-    std::optional<Job> NextJob(const std::stop_token& stop) {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, stop, [this] { return !jobs.empty(); });
-        if (stop.stop_requested()) return std::nullopt;
-        Job job = std::move(jobs.front());
-        jobs.pop_front();
-        return job;
-    }
-
-    ApiAnswer Deliver(const ApiRequest& request, const Patience& patience) const {
         if (!endpoint) return {0, "the leaderboard's address must begin with http:// or https://"};
         Attempt attempt{{0, "the server's name is not known"}, false};
         for (const std::string& address : Addresses(patience)) {
@@ -212,13 +177,9 @@ private:
 
     const std::optional<Endpoint> endpoint;
     const std::chrono::milliseconds timeout;
-    std::mutex mutex;
-    std::condition_variable_any changed;
-    std::deque<Job> jobs;
-    int unanswered = 0;
-    // Last, so that they end before anything they use.
-    std::jthread thread;
-    Worker settler;
+    std::stop_source quitting;
+    // Last, so that it ends before anything its jobs use.
+    Worker worker{Worker::Kind::Outside};
 };
 
 }  // namespace

@@ -13,17 +13,10 @@ protected:
     // An event that nobody listens to is dropped.
     template <class... Args, class... Values>
     void Raise(const std::function<void(Args...)>& event, const Values&... values) {
-        if (event) StartRoutine(PostAfterUpdates([=] { event(values...); }));
+        if (event) worker.Post([=] { event(values...); });
     }
 
 private:
-    // Routines run after the main thread has emptied its queue, so the frame in which the game hears of an event does
-    // not depend on how fast the thread is.
-    Routine PostAfterUpdates(Action event) {
-        co_await NextFrame();
-        worker.Post(std::move(event));
-    }
-
     Worker worker;
 };
 
