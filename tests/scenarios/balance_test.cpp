@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "balance/campaign.h"
 
 namespace {
@@ -26,6 +28,25 @@ TEST(LongBalance, ASensiblePlayerClearsTheFirstChapterInGoodTime) {
     EXPECT_THAT(runs, Each(Field(&RunReport::longestLevelSeconds, Le(3 * 60))));
     EXPECT_TRUE(runs.back().won);
     EXPECT_GE(runs.back().kinds, 2);
+}
+
+// Real seconds from the start until the end of the first run that had two kinds.
+double RealSecondsToASecondKind(const std::vector<RunReport>& runs) {
+    double seconds = 0;
+    for (const RunReport& run : runs) {
+        seconds += run.realSeconds;
+        if (run.kinds >= 2) return seconds;
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+TEST(LongBalance, ANaivePlayerClearsTheFirstChapterWithASecondKindSoon) {
+    const std::vector<RunReport> runs = RunsOf({.chapters = 1, .runs = 12, .strategy = Strategy::Naive});
+    ASSERT_THAT(runs, SizeIs(Ge(2)));
+    EXPECT_TRUE(runs.back().won);
+    EXPECT_LE(RealSecondsToASecondKind(runs), 15 * 60);
+    // The player speeds the battles up, and the real time holds the popups as well.
+    for (const RunReport& run : runs) EXPECT_THAT(run.realSeconds, AllOf(Ge(run.gameSeconds / 3), Le(run.gameSeconds)));
 }
 
 TEST(LongBalance, APlayerWhoBuysNothingInBattleDoesNotGetPastLevelTen) {

@@ -46,8 +46,10 @@ RunReport Enter(Driver& driver, const std::string& button) {
     return {.chapter = SessionPref::GetCurrentChapter(), .firstLevel = SessionPref::GetCurrentLevel()};
 }
 
-void GoHome(Driver& driver, const char* button) {
+// `since` is the real time at which the player set out.
+void GoHome(Driver& driver, const char* button, RunReport& report, double since) {
     driver.AwaitAndTap(button);
+    report.realSeconds = Time::RealNow() - since;
     if (!driver.WaitUntil([] { return !GameManager::Instance; })) throw PlaytestError("the battle did not close");
 }
 
@@ -58,12 +60,13 @@ RunReport Battles::FightChapter(Driver& driver, AutoPlayer& player) {
     while (SessionPref::GetCurrentChapter() < SessionPref::GetLastChapterUnlocked()) {
         driver.AwaitAndTap("nextChapterBtn");
     }
+    const double since = Time::RealNow();
     RunReport report = Enter(driver, "playButton");
     while (!FightLevel(player, report)) continue;
     // A lost level stays on the field.
     report.won = !LevelManager::Instance;
     report.crowns = SessionPref::GetCrowArchie();
-    GoHome(driver, report.crowns > 0 ? "GameOverPopup/homeBtn" : "dungeonHomeBtn");
+    GoHome(driver, report.crowns > 0 ? "GameOverPopup/homeBtn" : "dungeonHomeBtn", report, since);
     return report;
 }
 
@@ -71,6 +74,7 @@ RunReport Battles::FightDungeon(Driver& driver, AutoPlayer& player, int dungeon)
     const auto waves = std::ssize(SOContainer::GetSO<SODungeon>()->DungeonLevels.at(dungeon).DungeonWaves);
     driver.AwaitAndTap("dungeonTab");
     driver.AwaitAndTap("listTab");
+    const double since = Time::RealNow();
     RunReport report = Enter(driver, fmt::format("entry/playBtn#{}", dungeon));
     report.dungeon = dungeon;
     FightLevel(player, report);
@@ -80,6 +84,6 @@ RunReport Battles::FightDungeon(Driver& driver, AutoPlayer& player, int dungeon)
     }
     report.won = SessionPref::GetCurrentLevel() == waves;
     report.crowns = SessionPref::GetCrowArchie();
-    GoHome(driver, report.won ? "WinDungeonPopup/homeButton" : "dungeonHomeBtn");
+    GoHome(driver, report.won ? "WinDungeonPopup/homeButton" : "dungeonHomeBtn", report, since);
     return report;
 }

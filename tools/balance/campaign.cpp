@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "balance/battles.h"
-#include "balance/home_player.h"
 #include "config/so_dungeon.h"
 #include "config/so_stage_data.h"
 #include "engine/platform/database.h"
@@ -43,7 +42,7 @@ bool Campaign::Play(const DriverOptions& options) const {
     Driver driver(options);
     AutoPlayer fighter(driver);
     fighter.buys = buysInBattle;
-    HomePlayer home(driver);
+    HomePlayer home(driver, strategy);
     const int lastChapter =
         std::min(chapters, static_cast<int>(SOContainer::GetSO<SOStageData>()->StageDatas.size())) - 1;
     const auto record = [this](RunReport battle, int run) {
@@ -54,12 +53,13 @@ bool Campaign::Play(const DriverOptions& options) const {
     };
 
     RunReport lastVisit;
+    const auto nextDungeon = [this, &lastVisit] { return strategy == Strategy::Naive ? 0 : ChooseDungeon(lastVisit); };
     driver.Await("playButton");
     for (int run = 1; run <= runs; ++run) {
         if (!SessionPref::IsTutorial()) home.MakeTheRounds();
         if (!snapshots.empty()) KeepSave(std::filesystem::path(snapshots) / std::to_string(run));
-        while (CanEnter(ChooseDungeon(lastVisit))) {
-            lastVisit = record(Battles::FightDungeon(driver, fighter, ChooseDungeon(lastVisit)), run);
+        while (CanEnter(nextDungeon())) {
+            lastVisit = record(Battles::FightDungeon(driver, fighter, nextDungeon()), run);
             home.MakeTheRounds();
         }
         home.TakeBlessings();

@@ -33,9 +33,18 @@ void HomePlayer::MakeTheRounds() {
     OpenChests();
     ClaimDailyRewards();
     ClaimQuests();
-    SpendGems();
+    NoteNewCards();
+    strategy == Strategy::Naive ? DrawFreeAndEquipInTurn() : SpendGems();
     SpendCrowns();
     SpendPotions();
+}
+
+void HomePlayer::NoteNewCards() {
+    for (const CardType type : EnumValues<CardType>()) {
+        if (SessionPref::IsUnlockCard(type) && std::ranges::find(cardsInTurn, type) == cardsInTurn.end()) {
+            cardsInTurn.push_back(type);
+        }
+    }
 }
 
 void HomePlayer::Settle() {

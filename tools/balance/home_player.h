@@ -1,15 +1,24 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/enums.h"
 
 class Driver;
 
-// Does by taps what a sensible player does between battles, without videos and without the shop.
+// How a player spends at home. Both collect the same rewards and fight alike.
+enum class Strategy {
+    // Weighs what each crown, gem and potion buys.
+    Sensible,
+    // Takes the cheapest thing on offer, and spends no gems.
+    Naive,
+};
+
+// Does by taps what a player does between battles, without videos and without the shop.
 class HomePlayer {
 public:
-    explicit HomePlayer(Driver& driver) : driver(driver) {}
+    explicit HomePlayer(Driver& driver, Strategy strategy = Strategy::Sensible) : driver(driver), strategy(strategy) {}
 
     // Collects whatever is waiting and spends it.
     void MakeTheRounds();
@@ -26,12 +35,18 @@ private:
     void OpenChests();
     void ClaimDailyRewards();
     void ClaimQuests();
+    // Remembers the cards that came since the last look, in the order they are seen.
+    void NoteNewCards();
 
     // home_spending.cpp
     void SpendGems();
     void EquipBestCards();
+    void DrawFreeAndEquipInTurn();
     void SpendCrowns();
+    void BuyCheapestUpgrades();
     void SpendPotions();
 
     Driver& driver;
+    Strategy strategy;
+    std::vector<CardType> cardsInTurn;
 };

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "balance/home_player.h"
 #include "balance/stat_worth.h"
@@ -59,6 +60,25 @@ Purchase BestPurchase() {
     return std::ranges::max(offers, {}, &Purchase::worthPerCrown);
 }
 
+// Of every open item and every next tier, on all tabs; the first on screen of those that cost the same.
+Purchase CheapestPurchase() {
+    const auto& groups = SOContainer::GetSO<SOWorkShop>()->Types;
+    std::vector<Purchase> offers;
+    for (int group = 0; group < std::ssize(groups); ++group) {
+        const auto& tiers = groups[group].Tiers;
+        const auto open = std::min<std::ptrdiff_t>(SessionPref::GetCurrentWorkShopTier(group), std::ssize(tiers));
+        for (const auto& tier : tiers | std::views::take(open)) {
+            for (const auto& item : tier.WorkShopItems) {
+                offers.push_back({group, item.Type, CalStatWorkShop::GetPriceNextUpgrade(item.Type)});
+            }
+        }
+        if (open < std::ssize(tiers)) {
+            offers.push_back({group, std::nullopt, UnlockWorkshopTierButton::prices.at(open - 1)});
+        }
+    }
+    return std::ranges::min(offers, {}, &Purchase::price);
+}
+
 float CardWorth(CardType type) {
     const float workshop = CalStatWorkShop::GetCurrentStat(type);
     return StatWorth(type, workshop + SessionPref::GetStatCard(type)) -
@@ -85,20 +105,34 @@ struct Training {
     int price = 0;
 };
 
+// The open upgrades of those kinds, each kind's in the order shown.
+std::vector<Training> TrainingOf(const std::vector<AllyType>& kinds) {
+    std::vector<Training> offers;
+    for (const AllyType kind : kinds) {
+        const auto bought = [kind](TagType stat) { return SessionPref::GetDungeonUpgradeStatPref(kind, stat).Level; };
+        const std::vector<DungeonStat>& rows = SOContainer::GetUpgradeDungeon(kind)->UpgradeStatInfo;
+        for (int row = 0; row < std::ssize(rows); ++row) {
+            const ConditionUpgrade& needs = rows[row].Condition;
+            if (needs.Level > 0 && bought(needs.Type) < needs.Level) continue;
+            offers.push_back({kind, row, CalUtil::CalPriceUpgradeDungeon(bought(rows[row].Type) + 1)});
+        }
+    }
+    return offers;
+}
+
 // The cheapest open upgrade of the kinds that the newest chapter starts with, the later and stronger kinds first.
 Training NextTraining() {
     const auto& chapters = SOContainer::GetSO<SOStageData>()->StageDatas;
-    std::vector<Training> offers;
-    for (const AllyType kind : chapters.at(SessionPref::GetLastChapterUnlocked()).DefaultAllyType) {
-        const auto bought = [kind](TagType stat) { return SessionPref::GetDungeonUpgradeStatPref(kind, stat).Level; };
-        const std::vector<DungeonStat>& rows = SOContainer::GetUpgradeDungeon(kind)->UpgradeStatInfo;
-        for (int row = static_cast<int>(rows.size()) - 1; row >= 0; --row) {
-            const ConditionUpgrade& needs = rows[row].Condition;
-            if (needs.Level > 0 && bought(needs.Type) < needs.Level) continue;
-            offers.insert(offers.begin(), {kind, row, CalUtil::CalPriceUpgradeDungeon(bought(rows[row].Type) + 1)});
-        }
-    }
-    return std::ranges::min(offers, {}, &Training::price);
+    std::vector<AllyType> kinds = chapters.at(SessionPref::GetLastChapterUnlocked()).DefaultAllyType;
+    std::ranges::reverse(kinds);
+    return std::ranges::min(TrainingOf(kinds), {}, &Training::price);
+}
+
+// The cheapest open upgrade of any kind, the first tab and the first row of those that cost the same.
+Training CheapestTraining() {
+    std::vector<AllyType> kinds;
+    std::ranges::copy(EnumValues<AllyType>(), std::back_inserter(kinds));
+    return std::ranges::min(TrainingOf(kinds), {}, &Training::price);
 }
 
 }  // namespace
@@ -124,17 +158,30 @@ void HomePlayer::EquipBestCards() {
     }
 }
 
+void HomePlayer::DrawFreeAndEquipInTurn() {
+    if (!SessionPref::IsUnlockFeature(RewardProgress::Card)) return;
+    Tap("cardTab");
+    if (SessionPref::GetTurnDrawFreeNoAds() > 0) Tap("drawNewCardFreeBtn");
+    NoteNewCards();
+    for (const CardType type : cardsInTurn) {
+        if (SessionPref::IsMaxActiveCard()) break;
+        if (!SessionPref::IsActiveCard(type)) Tap(fmt::format("collection/{}", EnumName(type)));
+    }
+}
+
 void HomePlayer::SpendCrowns() {
+    const auto choose = strategy == Strategy::Naive ? CheapestPurchase : BestPurchase;
     Tap("labTab");
     std::optional<int> shownGroup;
-    for (Purchase best = BestPurchase(); best.price <= SessionPref::GetCrown(); best = BestPurchase()) {
+    for (Purchase best = choose(); best.price <= SessionPref::GetCrown(); best = choose()) {
         if (std::exchange(shownGroup, best.group) != best.group) Tap(GROUP_TABS.at(best.group));
         Tap(best.stat ? fmt::format("{}/upgradeBtn", EnumName(*best.stat)) : "unlockTierBtn");
     }
 }
 
 void HomePlayer::SpendPotions() {
-    for (Training next = NextTraining(); next.price <= SessionPref::GetPotion(); next = NextTraining()) {
+    const auto choose = strategy == Strategy::Naive ? CheapestTraining : NextTraining;
+    for (Training next = choose(); next.price <= SessionPref::GetPotion(); next = choose()) {
         Tap("dungeonTab");
         Tap("upgradeTab");
         Tap(KIND_TABS.at(static_cast<std::size_t>(next.kind)));

@@ -37,6 +37,12 @@ void AddOptions(CLI::App& commandLine, Request& request) {
     commandLine.add_option("--snapshots", request.campaign.snapshots, "Keeps the save before each run in DIR/RUN");
     commandLine.add_flag("--details", request.details, "Also reports the army, the money and the dungeons");
     commandLine.add_flag("--buy-nothing", request.buysNothing, "Spends no battle money");
+    const auto strategy = [&request](const std::string& name) {
+        request.campaign.strategy = name == "naive" ? Strategy::Naive : Strategy::Sensible;
+    };
+    commandLine.add_option_function<std::string>("--strategy", strategy, "How crowns, gems and potions go at home")
+        ->check(CLI::IsMember({"sensible", "naive"}))
+        ->default_str("sensible");
     AddTrialOptions(commandLine, request);
 }
 
@@ -61,8 +67,7 @@ void PlayCampaign(Request& request) {
 
 int main(int argc, char** argv) {
     Request request;
-    CLI::App commandLine("Plays a fresh save of Crownmarch as a sensible player: a line of JSON for each run.",
-                         "balance");
+    CLI::App commandLine("Plays a fresh save of Crownmarch: a line of JSON for each run.", "balance");
     AddOptions(commandLine, request);
     CLI11_PARSE(commandLine, argc, argv);
     try {

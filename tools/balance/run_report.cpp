@@ -3,9 +3,10 @@
 #include <fmt/core.h>
 
 std::string RunReport::ToJson(bool withDetails) const {
-    std::string json = fmt::format(R"({{"run":{},"chapter":{},"level":{},"won":{},"gameSeconds":{:.1f},)"
-                                   R"("longestLevelSeconds":{:.1f},"crowns":{:.0f})",
-                                   run, chapter, level, won, gameSeconds, longestLevelSeconds, crowns);
+    std::string json =
+        fmt::format(R"({{"run":{},"chapter":{},"level":{},"won":{},"gameSeconds":{:.1f},"realSeconds":{:.1f},)"
+                    R"("longestLevelSeconds":{:.1f},"crowns":{:.0f})",
+                    run, chapter, level, won, gameSeconds, realSeconds, longestLevelSeconds, crowns);
     if (withDetails) {
         json += fmt::format(R"(,"kinds":{},"largestArmy":{},"mostMoney":{:.0f})", kinds, largestArmy, mostMoney);
     }

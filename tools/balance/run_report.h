@@ -16,6 +16,8 @@ struct RunReport {
     int level = 0;
     bool won = false;
     double gameSeconds = 0;
+    // From the tap on Play to the tap on the result's way home, at the speeds the battle was played at.
+    double realSeconds = 0;
     double longestLevelSeconds = 0;
     float crowns = 0;
 
