@@ -21,7 +21,7 @@ void ShowBlockMarker(Vec2 worldPosition) {
     marker->SetWorldPosition(point + RISE_FROM);
     Tween::Sequence(marker)
         .Append(Tween::Move(marker, point + RISE_TO, RISE_SECONDS))
-        .Join(Tween::Fade(marker, 1, 0, RISE_SECONDS).SetEase(Ease::InCubic))
+        .Join(Tween::Fade(marker, 1, 0, RISE_SECONDS).SetEase(Ease::Linear))
         .RealTime()
         .OnComplete([marker] { marker->SetActive(false); });
 }

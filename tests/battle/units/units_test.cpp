@@ -27,9 +27,11 @@ TEST_F(Units, AHitUpToTheDefenceIsBlockedAndOneThatLeavesNothingKills) {
 
     enemy.GetDamage(2, nullptr);
     EXPECT_EQ(Loss(enemy), 0);
-    EXPECT_EQ(OnField<CanvasGroup>().size(), 1U) << "the block marker";
+    ASSERT_EQ(OnField<CanvasGroup>().size(), 1U) << "the block marker";
     Time::SetScale(0);
-    stage.Run(1.1f);
+    stage.Run(0.5f);
+    EXPECT_NEAR(OnField<CanvasGroup>()[0]->alpha, 0.5f, 0.02f) << "it fades evenly, also while time stands";
+    stage.Run(0.6f);
     EXPECT_TRUE(OnField<CanvasGroup>().empty());
 
     enemy.GetDamage(3.5f, nullptr);
