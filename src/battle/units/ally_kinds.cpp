@@ -25,30 +25,15 @@ void SpearAlly::BeforeAttack() {
 
 void SpearAlly::ActiveAttackSound() { Combat::PlaySound(TagType::Spear); }
 
-void BladeAlly::Declare(Fields& fields) {
-    AllyObject::Declare(fields);
-    fields.Required("knights", knights);
-}
-
-void BladeAlly::OnStart() {
-    AllyObject::OnStart();
-    InitKnight();
-}
-
 void BladeAlly::SetStatisticBuff(float statScale) {
     AllyObject::SetStatisticBuff(statScale);
     InitKnight();
-    animator->SetSpeed(speedAttack);
 }
 
-void BladeAlly::InitKnight() {
-    for (const Handle<KnightBlade>& blade : knights) {
-        blade->owner = this;
-        blade->Damage = damage;
-        blade->knockbackRate = knockbackRate;
-        blade->knockbackForce = knockbackForce;
-        blade->skillRate = skillRate;
-    }
+void BladeAlly::Arm(KnightBlade& blade) {
+    blade.knockbackRate = knockbackRate;
+    blade.knockbackForce = knockbackForce;
+    blade.skillRate = skillRate;
 }
 
 void HealerAlly::DeclareEvents(AnimationEvents& events) { events.On("HealAlly", Callback(&HealerAlly::HealAlly)); }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "battle/units/ally_object.h"
-
-class KnightBlade;
+#include "battle/units/bladed.h"
 
 // Its skill hits everything around its target.
 class SpearAlly : public AllyObject {
@@ -12,20 +9,13 @@ class SpearAlly : public AllyObject {
     void ActiveAttackSound() override;
 };
 
-// Never attacks: it pushes into the nearest enemy, and the blades that circle it do the harm.
-class BladeAlly : public AllyObject {
+// Its blades also push back and stun, at its own chances.
+class BladeAlly : public Bladed<AllyObject> {
 public:
-    void Declare(Fields& fields) override;
     void SetStatisticBuff(float statScale) override;
 
 private:
-    void OnStart() override;
-    void MoveToTarget() override { PushAlong(Normalized(dirMove)); }
-    void SetAnimation(bool /*active*/) override {}
-    void RotToTarget() override {}
-    void InitKnight();
-
-    std::vector<Handle<KnightBlade>> knights;
+    void Arm(KnightBlade& blade) override;
 };
 
 // Heals from any distance. Its skill doubles the heal.

@@ -38,24 +38,6 @@ void RangerEnemy::Attack() {
     ActiveAttackSound();
 }
 
-void BladeEnemy::Declare(Fields& fields) {
-    EnemyObject::Declare(fields);
-    fields.Required("knights", knights);
-}
-
-void BladeEnemy::OnStart() {
-    EnemyObject::OnStart();
-    InitKnight();
-    animator->SetSpeed(speedAttack);
-}
-
-void BladeEnemy::InitKnight() {
-    for (const Handle<KnightBlade>& blade : knights) {
-        blade->owner = this;
-        blade->Damage = damage;
-    }
-}
-
 void HealerEnemy::DeclareEvents(AnimationEvents& events) { events.On("HealAlly", Callback(&HealerEnemy::HealAlly)); }
 
 // With nobody hurt it turns to the first enemy, or keeps its target for as long as a wall stands.

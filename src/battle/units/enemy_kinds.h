@@ -1,12 +1,10 @@
 #pragma once
 
-#include <vector>
-
+#include "battle/units/bladed.h"
 #include "battle/units/combat.h"
 #include "battle/units/enemy_object.h"
 #include "engine/scene/template.h"
 
-class KnightBlade;
 class RangerWeapon;
 
 class RangerEnemy : public EnemyObject {
@@ -36,20 +34,7 @@ class WizardEnemy : public Sounding<RangerEnemy, TagType::Wizard> {};
 class SpearEnemy : public Sounding<EnemyObject, TagType::Spear> {};
 class TankerEnemy : public Sounding<EnemyObject, TagType::Tanker> {};
 
-// Never attacks: it pushes into the nearest ally, and the blades that circle it do the harm.
-class BladeEnemy : public EnemyObject {
-public:
-    void Declare(Fields& fields) override;
-
-private:
-    void OnStart() override;
-    void MoveToTarget() override { PushAlong(Normalized(dirMove)); }
-    void SetAnimation(bool /*active*/) override {}
-    void RotToTarget() override {}
-    void InitKnight();
-
-    std::vector<Handle<KnightBlade>> knights;
-};
+class BladeEnemy : public Bladed<EnemyObject> {};
 
 // Heals units, never walls, from any distance.
 class HealerEnemy : public EnemyObject {
