@@ -1,15 +1,51 @@
 #!/bin/bash
-# Starts the real game on the current display, and checks that it opens a window and leaves cleanly on SIGTERM.
+# Starts the real game on the current display and checks that it opens a window, that it sleeps while the window is
+# hidden during a battle (next to no processor time, no analytics event) and wakes when it is shown, and that it
+# leaves cleanly on SIGTERM.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 save=$(mktemp -d)
-trap 'rm -rf "$save"' EXIT
+log=$(mktemp)
+trap 'rm -rf "$save" "$log"' EXIT
+hidden_seconds=${HIDDEN_SECONDS:-40}
 
-build/release/bin/crownmarch --save-dir "$save" &
+build/release/bin/crownmarch --save-dir "$save" >"$log" 2>&1 &
 game=$!
-timeout 30 xdotool search --sync --name '^Crownmarch$' >/dev/null
+window=$(timeout 30 xdotool search --sync --name '^Crownmarch$' | head -1)
 sleep 6
+
+# The first-run tutorial points at Play, a little below the middle of the window.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 72 / 100)) click 1
+sleep 3
+grep -q '"name":"start_level_map_0"' "$save/analytics.jsonl" || { echo "No battle started." >&2; exit 1; }
+
+is_viewable() { xwininfo -id "$window" | grep -q 'IsViewable'; }
+processor_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+
+# Without a window manager nothing answers a request to minimise, so the window is unmapped instead.
+xdotool windowminimize "$window"
+sleep 1
+is_viewable && xdotool windowunmap "$window"
+sleep 1
+! is_viewable || { echo "The window could not be hidden." >&2; exit 1; }
+events_before=$(wc -l <"$save/analytics.jsonl")
+ticks_before=$(processor_ticks)
+sleep "$hidden_seconds"
+ticks_after=$(processor_ticks)
+events_after=$(wc -l <"$save/analytics.jsonl")
+xdotool windowmap "$window"
+sleep 2
+
+share=$(awk -v ticks=$((ticks_after - ticks_before)) -v hz="$(getconf CLK_TCK)" -v s="$hidden_seconds" \
+    'BEGIN {printf "%.1f", 100 * ticks / hz / s}')
+echo "Hidden for $hidden_seconds s, the game used $share% of one core."
+awk -v share="$share" 'BEGIN {exit !(share < 5)}' || { echo "That is too much for a hidden window." >&2; exit 1; }
+((events_after == events_before)) || { echo "Analytics events were logged while hidden." >&2; exit 1; }
+grep -q 'The game sleeps while it cannot be seen' "$log" || { echo "The game did not sleep." >&2; exit 1; }
+grep -q 'The game wakes after' "$log" || { echo "The game did not wake." >&2; exit 1; }
+
 kill -TERM "$game"
 wait "$game"
 test -s "$save/save.db"
-echo "The game opened its window and shut down cleanly."
+echo "The game opened its window, slept while it was hidden, and shut down cleanly."

@@ -17,14 +17,23 @@ namespace {
 
 void RunFrame(Window& window, float seconds) {
     const std::vector<InputEvent> input = window.PollEvents();
-    if (!window.IsMinimized()) Screen::SetPixelSize(window.PixelSize());
-    Engine::SetPaused(window.IsMinimized() || !window.HasFocus());
+    if (!window.IsHidden()) Screen::SetPixelSize(window.PixelSize());
     Engine::RunFrame(seconds, input);
     window.SetTextInput(Input::Focused() != nullptr);
     window.SetScreenSleep(!Engine::Host().screenNeverSleeps);
-    if (window.IsMinimized()) return;
+    if (window.IsHidden()) return;
     Engine::Draw(window.GetRenderer());
     window.Present();
+}
+
+// As an app on a phone, the game stops while it cannot be seen: no game time, no countdown, no drawing. A window that
+// only lost the focus plays on.
+void SleepWhileHidden(Window& window, FramePacer& pacer) {
+    if (!window.IsHidden()) return;
+    Engine::Sleep([&] {
+        window.WaitWhileHidden();
+        return pacer.Restart();
+    });
 }
 
 // Each takes a good part of the start. A window knows nothing of the game's state, so that has one user at a time.
@@ -51,7 +60,10 @@ void Play(Window& window, const LaunchOptions& options) {
     FramePacer pacer;
     RunFrame(window, 0);
     Log::Message("The first frame is shown");
-    while (!window.WantsToQuit()) RunFrame(window, pacer.WaitForNextFrame(Engine::Host().targetFrameRate));
+    while (!window.WantsToQuit()) {
+        SleepWhileHidden(window, pacer);
+        if (!window.WantsToQuit()) RunFrame(window, pacer.WaitForNextFrame(Engine::Host().targetFrameRate));
+    }
     // While the window still catches signals, so that a second one cannot cut the save short.
     Engine::ShutDown();
 }

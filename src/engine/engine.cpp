@@ -4,6 +4,8 @@
 #include "engine/animation/clip_set.h"
 #include "engine/animation/particle_system.h"
 #include "engine/assets/sprite.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/prefs.h"
@@ -75,6 +77,18 @@ void Engine::SetPaused(bool paused) {
             Faults::Guard(root, [&] { listener->OnApplicationPause(paused); });
         }
     }
+}
+
+void Engine::Sleep(const std::function<double()>& sleep) {
+    SetPaused(true);
+    if (!Prefs::Flush()) Log::Warning("The save could not reach the disk before the game went to sleep");
+    Audio::SetAsleep(true);
+    Log::Message("The game sleeps while it cannot be seen");
+    const double seconds = sleep();
+    Log::Message("The game wakes after {:.1f} s", seconds);
+    Time::Skip(seconds);
+    Audio::SetAsleep(false);
+    SetPaused(false);
 }
 
 void Engine::Draw(Renderer& renderer) {

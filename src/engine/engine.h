@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <span>
 
 #include "engine/platform/input_event.h"
@@ -22,6 +23,10 @@ void LoadData(const std::filesystem::path& dataFolder);
 void RunFrame(float realSeconds, std::span<const InputEvent> input = {});
 // Tells the components when the player has left the application, or come back. Saying the same again does nothing.
 void SetPaused(bool paused);
+// For while the application cannot be seen: the components hear that it is paused and the save reaches the disk.
+// Then nothing runs until `sleep` returns the seconds that it slept, which real time skips, and the components hear
+// that the player is back. The host's next frame should count only the time since.
+void Sleep(const std::function<double()>& sleep);
 void Draw(Renderer& renderer);
 // Destroys every object, writes the save and drops all state. Another run may follow.
 void ShutDown();

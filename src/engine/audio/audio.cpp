@@ -11,6 +11,8 @@ void Audio::Start(bool useDevice) {
 
 void Audio::SetMuted(bool muted) { RunState<Mixer>().SetMuted(muted); }
 
+void Audio::SetAsleep(bool asleep) { RunState<Mixer>().SetAsleep(asleep); }
+
 void Audio::Record(bool record) { RunState<Mixer>().recording = record; }
 
 std::vector<std::string> Audio::TakeStartedClips() { return std::exchange(RunState<Mixer>().startedClips, {}); }

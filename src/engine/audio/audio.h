@@ -9,6 +9,8 @@ namespace Audio {
 void Start(bool useDevice);
 // Silences the whole mix while the sounds run on.
 void SetMuted(bool muted);
+// Holds every sound where it is, and lets them go on.
+void SetAsleep(bool asleep);
 
 // While recording, the name of every clip that an enabled source starts is kept until it is taken.
 void Record(bool record);

@@ -70,6 +70,17 @@ void Mixer::Open() {
     if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Mixer::SetAsleep(bool asleep) {
+    if (!open) return;
+    if (asleep) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 void Mixer::Play(int group, const AudioClip& clip, float volume, bool loop) {
     if (recording) startedClips.push_back(clip.Name());
     if (!open) return;

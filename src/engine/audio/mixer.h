@@ -20,6 +20,7 @@ public:
 
     void Open();
     void SetMuted(bool value) { muted = value; }
+    void SetAsleep(bool asleep);
 
     // The sounds of a group are stopped together.
     int NewGroup() { return ++lastGroup; }

@@ -22,3 +22,9 @@ float FramePacer::WaitForNextFrame(int fps) {
     const double now = Now();
     return static_cast<float>(now - std::exchange(lastFrame, now));
 }
+
+double FramePacer::Restart() {
+    const double now = Now();
+    due = now;
+    return now - std::exchange(lastFrame, now);
+}

@@ -121,18 +121,36 @@ void Window::Open(const std::string& title, Vec2 size, unsigned flags) {
 
 Vec2 Window::PixelSize() const { return renderer->PixelSize(); }
 
-bool Window::IsMinimized() const {
-    return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+bool Window::IsHidden() const {
+    return isInBackground || (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 std::vector<InputEvent> Window::PollEvents() {
-    std::vector<InputEvent> events;
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_QUIT) wantsToQuit = true;
-        if (std::optional<InputEvent> input = Translate(event)) events.push_back(std::move(*input));
-    }
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     if (wasSignalled.exchange(false)) wantsToQuit = true;
-    return events;
+    return std::exchange(pending, {});
+}
+
+void Window::WaitWhileHidden() {
+    // A signal does not wake the wait, so it looks for one now and then.
+    constexpr int SIGNAL_CHECK_MS = 250;
+    while (IsHidden() && !wantsToQuit) {
+        if (SDL_Event event; SDL_WaitEventTimeout(&event, SIGNAL_CHECK_MS) != 0) Handle(event);
+        if (wasSignalled.exchange(false)) wantsToQuit = true;
+    }
+    if (std::exchange(isPressed, false)) pending.push_back({Kind::Cancel, pointer});
+}
+
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: wantsToQuit = true; break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: isInBackground = true; break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: isInBackground = false; break;
+        default: break;
+    }
+    if (std::optional<InputEvent> input = Translate(event)) pending.push_back(std::move(*input));
 }
 
 std::optional<InputEvent> Window::Translate(const SDL_Event& event) {

@@ -21,12 +21,16 @@ public:
     ~Window();
 
     Vec2 PixelSize() const;
-    bool IsMinimized() const;
+    // Minimised, hidden, or sent to the background by the platform. Another window in front does not count.
+    bool IsHidden() const;
     bool HasFocus() const { return hasFocus; }
     // True once PollEvents has seen the window closed, SIGINT or SIGTERM.
     bool WantsToQuit() const { return wantsToQuit; }
     // Follows one finger at a time; a mouse's left button is a finger too, and moves only while it is held.
     std::vector<InputEvent> PollEvents();
+    // Sleeps on the window's events for as long as it is hidden and nobody asks it to quit. A finger that was down
+    // is lifted as a cancel, which the next PollEvents reports.
+    void WaitWhileHidden();
 
     // While on, typing arrives as Text events and a phone shows its keyboard.
     void SetTextInput(bool on);
@@ -45,14 +49,18 @@ private:
     std::optional<InputEvent> Translate(const SDL_Event& event);
     std::optional<InputEvent> TranslateButton(const SDL_Event& event);
     std::optional<InputEvent> TranslateWindowEvent(const SDL_Event& event);
+    void Handle(const SDL_Event& event);
     void MovePointer(int x, int y);
 
     std::unique_ptr<QuitSignals> signals;
     std::unique_ptr<Video> video;
     SdlPointer<SDL_Window> window;
     std::unique_ptr<Renderer> renderer;
+    // What came in since the last PollEvents, in order.
+    std::vector<InputEvent> pending;
     Vec2 pointer{0};
     bool isPressed = false;
     bool hasFocus = true;
+    bool isInBackground = false;
     bool wantsToQuit = false;
 };

@@ -40,3 +40,5 @@ void Time::BeginFrame(float realSeconds) {
     clock.now += clock.delta;
     ++clock.frame;
 }
+
+void Time::Skip(double realSeconds) { State().realNow += std::max(realSeconds, 0.0); }

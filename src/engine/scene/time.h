@@ -33,5 +33,8 @@ public:
 float RunningScale();
 
 void BeginFrame(float realSeconds);
+// Real time moves on by that much between two frames, as it does while the application sleeps. No frame's delta
+// holds it, so nothing that counts deltas jumps; what waits for a moment of real time sees that it has passed.
+void Skip(double realSeconds);
 
 }  // namespace Time
