@@ -64,11 +64,11 @@ private:
     // gameplay_canvas_tutorial.cpp
     void StartTutorial();
     void CheckBuyUnitStep();
-    Routine BuyUnitStep();
+    void BuyUnitStep();
     void TutorialX2Speed();
-    Routine SpeedStep();
+    void SpeedStep();
     void OnClickTutorialX2();
-    Routine RunClockAfterTap();
+    Routine StopClockForStep(void (GameplayCanvasController::*show)());
 
     Handle<Label> battleMoneyTxt;
     Handle<Label> levelTxt;

@@ -17,26 +17,8 @@ constexpr float FIRST_MONEY = 3;
 constexpr float SPEED_STEP_DELAY = 2;
 // Stopped any sooner, a new level would show an empty field.
 constexpr float ARMIES_APPEAR = 0.6f;
-
-// A popup that is open has the clock in its own hands.
-void RunClock() {
-    if (PopupManager::OpenPopups().empty()) Time::SetScale(SessionPref::GetCurrentGameSpeed());
-}
-
-// Battle buttons are dead between levels, and the next level needs the clock to arrive. The frame in which the clock
-// is stopped still plays out and may win the level, so only the frame after it tells whether the stop can stay.
-Routine StopClockInPlay() {
-    for (;;) {
-        if (!GameManager::IsPlaying()) {
-            co_await WaitUntil(GameManager::IsPlaying);
-            co_await WaitSeconds(ARMIES_APPEAR);
-        }
-        Time::SetScale(0);
-        co_await NextFrame();
-        if (GameManager::IsPlaying() && Time::Scale() == 0) co_return;
-        RunClock();
-    }
-}
+// On real time, since the clock stands.
+constexpr float SPEED_BUTTON_GROWS = 0.25f;
 
 }  // namespace
 
@@ -51,26 +33,24 @@ void GameplayCanvasController::StartTutorial() {
 void GameplayCanvasController::CheckBuyUnitStep() {
     if (SessionPref::GetCurrentTutorialStep() != TutorialConstance::Step::STEP_BUY_UNIT) return;
     if (SessionPref::GetCurrentBattleMoney() != FIRST_MONEY || buyUnitStep.IsRunning()) return;
-    buyUnitStep = StartRoutine(BuyUnitStep());
+    buyUnitStep = StartRoutine(StopClockForStep(&GameplayCanvasController::BuyUnitStep));
 }
 
-Routine GameplayCanvasController::BuyUnitStep() {
-    co_await StopClockInPlay();
+void GameplayCanvasController::BuyUnitStep() {
     focusItem->ShowView(DestinationPoint::First(DestinationType::BuyUnit));
     SessionPref::NextTutorialStep();
     Invoke(&GameplayCanvasController::TutorialX2Speed, SPEED_STEP_DELAY);
-    co_await RunClockAfterTap();
 }
 
-void GameplayCanvasController::TutorialX2Speed() { StartRoutine(SpeedStep()); }
+void GameplayCanvasController::TutorialX2Speed() {
+    StartRoutine(StopClockForStep(&GameplayCanvasController::SpeedStep));
+}
 
-Routine GameplayCanvasController::SpeedStep() {
-    co_await StopClockInPlay();
+void GameplayCanvasController::SpeedStep() {
     SetActive(tutorialX2Btn, true);
     focusItem->ShowView(tutorialX2Btn);
-    Tween::Scale(tutorialX2Btn, 0, 1, 0.25f).RealTime();
+    Tween::Scale(tutorialX2Btn, 0, 1, SPEED_BUTTON_GROWS).RealTime();
     SessionPref::NextTutorialStep();
-    co_await RunClockAfterTap();
 }
 
 void GameplayCanvasController::OnClickTutorialX2() {
@@ -79,11 +59,26 @@ void GameplayCanvasController::OnClickTutorialX2() {
     SetActive(speedControl, true);
 }
 
-// The spotlighted button starts the clock itself, unless it had to refuse the tap.
-Routine GameplayCanvasController::RunClockAfterTap() {
-    const Wait tapped = WaitUntil([this] { return !focusItem->Target(); });
-    co_await tapped;
-    RunClock();
+// Battle buttons are dead between levels, and the next level needs the clock to arrive. The frame in which the clock
+// is stopped still plays out and may win the level, so only the frame after it tells whether the stop can stay. If it
+// does, the step is shown, and the clock stands until its spotlighted button is tapped: the button starts the clock
+// itself, unless it had to refuse the tap. A popup that is open has the clock in its own hands.
+Routine GameplayCanvasController::StopClockForStep(void (GameplayCanvasController::*show)()) {
+    for (bool shown = false; !shown;) {
+        if (!GameManager::IsPlaying()) {
+            co_await WaitUntil(GameManager::IsPlaying);
+            co_await WaitSeconds(ARMIES_APPEAR);
+        }
+        Time::SetScale(0);
+        co_await NextFrame();
+        shown = GameManager::IsPlaying() && Time::Scale() == 0;
+        if (shown) {
+            (this->*show)();
+            const Wait tapped = WaitUntil([this] { return !focusItem->Target(); });
+            co_await tapped;
+        }
+        if (PopupManager::OpenPopups().empty()) Time::SetScale(SessionPref::GetCurrentGameSpeed());
+    }
 }
 
 void GameplayCanvasController::HideTuto() const { focusItem->MarkComplete(); }
