@@ -125,6 +125,8 @@ void LevelManager::OnAllyDeath(AllyObject& ally) {
     if (GameManager::IsPlaying()) {
         Lose(false);
     } else {
+        // A strike still plays out in the frame in which a popup pauses the battle. Were this last death dropped,
+        // the level would go on for ever with nobody to lose it, so the loss is settled when the battle resumes.
         isLossDue = true;
     }
 }
@@ -158,6 +160,8 @@ void LevelManager::CheckGameOver() {
 
 void LevelManager::Win() {
     if (!GameManager::IsPlaying()) {
+        // Like a loss, a win that lands in a paused frame waits for the resume. A level already decided never
+        // resumes, so a repeated report changes nothing.
         isWinDue = true;
         return;
     }

@@ -121,7 +121,9 @@ bool CharacterObject::ReachesTarget(Vec2 up, bool standing) {
     if (&first->object() == &currentTarget->object()) return true;
     if (!standing || glm::dot(up, Normalized(dirMove)) < FACING) return false;
 
-    // Done with walking and turning, it would wait for ever behind the corner of a wall or the flank of a boss.
+    // Only the target itself counts as reached. A unit that stands in reach and faces its target, with another of the
+    // target's side in the line between, has no walking or turning left to clear it and would wait there for ever: an
+    // archer behind the corner of a wall or the flank of a boss. It strikes what is in the way instead.
     auto* obstacle = first->object().Get<BaseObject>();
     if (!obstacle || currentTarget->isEnemy != obstacle->isEnemy) return false;
     currentTarget = obstacle;

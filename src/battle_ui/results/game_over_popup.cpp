@@ -109,6 +109,8 @@ void GameOverPopup::InitUI(bool isWin, bool isGiveUp) {
     PlayOpening();
     ShowTexts();
 
+    // Read before the run moves on to the chapter that the win opened, so that the win names the chapter cleared: also
+    // after a replay of an older one, which opens nothing and where the chapter before it would be named otherwise.
     const int chapter = SessionPref::GetCurrentChapter();
     if (GameManager::Instance->hasUnlockedChapter) MoveToUnlockedChapter();
     ShowSpin();
