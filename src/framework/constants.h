@@ -60,6 +60,9 @@ inline constexpr std::string_view BLESSING_FREE_DATA_KEY = "Blessing free data k
 inline constexpr std::string_view DAILY_QUEST_KEY = "dailyQuest";
 
 inline constexpr int DEFAULT_CARD_ACTIVE_SLOT = 3;
+// The card screen makes an entry for each slot, and sells none past this many: the next would cost about 100,000
+// gems, and these together half a billion.
+inline constexpr int MAX_CARD_SLOT = 10'000;
 inline constexpr int PRICE_GEM_OPEN_SLOT = 10;
 inline constexpr int STEP_NEXT_PRICE_OPEN_SLOT = 10;
 inline constexpr int TURN_DRAW_CARD_FREE = 2;

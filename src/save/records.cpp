@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int MAX_COUNT = RecordFields::MAX_COUNT;
-// The card screen makes an object for every slot. Buying this many would cost five million gems.
-constexpr int MAX_CARD_SLOTS = 1000;
 
 void CheckChapters(RecordFields& fields, CurrentData& data) {
     const int chapterCount = RunState<SaveLimits>().chapterCount;
@@ -53,7 +51,7 @@ void CurrentData::Members(RecordFields& fields) {
 
     fields.Member("Gem", Gem);
     fields.Member("Crown", Crown);
-    fields.Member("CardSlot", CardSlot, DataConstance::DEFAULT_CARD_ACTIVE_SLOT, MAX_CARD_SLOTS);
+    fields.Member("CardSlot", CardSlot, DataConstance::DEFAULT_CARD_ACTIVE_SLOT, DataConstance::MAX_CARD_SLOT);
     fields.Member("TurnDrawCardFree", TurnDrawCardFree, -MAX_COUNT, MAX_COUNT);
     fields.Member("LastChapterUnlocked", LastChapterUnlocked);
     fields.Member("LastDateOpen", LastDateOpen);

@@ -126,6 +126,7 @@ TEST_F(Records, ADamagedMemberTakesASafeValueAndTheRestIsKept) {
         {"1234.5", R"("many")", "199.0"},
         {"1234.5", "1e60", "199.0"},
         {R"("CardSlot":4)", R"("CardSlot":4.5)", R"("CardSlot":3)"},
+        {R"("CardSlot":4)", R"("CardSlot":10001)", R"("CardSlot":10000)"},
         {R"(ChapterUnlocked":1)", R"(ChapterUnlocked":3)", R"(ChapterUnlocked":2)"},
         {"01/03/2026", "31/02/2020", "01/03/2026"},
         {"[12,0]", "[12,26,12,null,0,1,2,3]", "[12,0,1,2]"},

@@ -3,6 +3,7 @@
 #include "config/so_card.h"
 #include "config/so_container.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/prefs.h"
 #include "framework/game_signals.h"
 #include "framework/ui/popup_manager.h"
 #include "home/cards/game_util_cards.h"
@@ -26,6 +27,7 @@ protected:
     // Owns one copy for each mention, with the first card equipped so that no hint covers the screen.
     void OpenWith(const std::vector<CardType>& owned) {
         StartAtHome([&] {
+            SessionPref::AddCardSlot(slots - DataConstance::DEFAULT_CARD_ACTIVE_SLOT);
             for (const CardType type : owned) SessionPref::AddCardCollection(type);
             if (!owned.empty()) SessionPref::AddCardActive(owned.front());
         });
@@ -33,6 +35,8 @@ protected:
     }
 
     void Claim() { game->AwaitAndTap("claimButton"); }
+
+    int slots = DataConstance::DEFAULT_CARD_ACTIVE_SLOT;
 
     static std::vector<std::string> NamesIn(std::string_view list) {
         std::vector<std::string> names;
@@ -143,6 +147,21 @@ TEST_F(Cards, SlotsGetDearerAndOutlastARestart) {
     game->Tap("cardTab");
     EXPECT_EQ(game->Text("activeQuantityTxt"), "ACTIVE\n1/5");
     EXPECT_EQ(NamesIn("slots"), row);
+}
+
+TEST_F(Cards, EverySlotTheScreenSellsOutlastsARestart) {
+    gems = 1'000'000;
+    slots = DataConstance::MAX_CARD_SLOT - 1;
+    OpenWith({POWER});
+    game->Tap("buyNewActiveSlotBtn");
+    EXPECT_EQ(SessionPref::GetGem(), 1'000'000 - 99'970);
+
+    RestartAtHome();
+    game->Tap("cardTab");
+    EXPECT_EQ(game->Text("activeQuantityTxt"), "ACTIVE\n1/10000");
+    EXPECT_FALSE(Prefs::Has(fmt::format("{} damaged 1", DataConstance::CURRENT_DATA_KEY)));
+    EXPECT_FALSE(FindControl("buyNewActiveSlotBtn")->IsInteractable());
+    EXPECT_EQ(NamesIn("slots").size(), 10'001);
 }
 
 TEST_F(Cards, ARevealMarksFirstCopiesOnlyAndRaisesTheLevelsOnScreen) {

@@ -39,8 +39,13 @@ constexpr float SLOT_POP_SECONDS = 0.25f;
 
 bool HasGems(int price) { return SessionPref::GetGem() >= static_cast<float>(price); }
 
-void ShowGemPrice(const Handle<Button>& button, const Handle<Label>& label, int price) {
-    PriceTag::Show(button, label, fmt::format("<size=80%><sprite index=0/></size> {}", price), HasGems(price));
+bool CanBuySlot() {
+    return SessionPref::GetCardSlotUnlock() < DataConstance::MAX_CARD_SLOT &&
+           HasGems(SessionPref::GetPriceBuyNewSlot());
+}
+
+void ShowGemPrice(const Handle<Button>& button, const Handle<Label>& label, int price, bool canPay) {
+    PriceTag::Show(button, label, fmt::format("<size=80%><sprite index=0/></size> {}", price), canPay);
 }
 
 // Equipped cards first, and then those with the most copies.
@@ -154,9 +159,8 @@ void CardMenuUI::DrawCard(int quantity) {
 }
 
 void CardMenuUI::OnClickBuyNewSlot() {
-    const int price = SessionPref::GetPriceBuyNewSlot();
-    if (!HasGems(price)) return;
-    SessionPref::AddGem(-price);
+    if (!CanBuySlot()) return;
+    SessionPref::AddGem(-SessionPref::GetPriceBuyNewSlot());
     SessionPref::AddCardSlot(1);
     UpdateButtons();
     PopIn(SpawnBlank(), SLOT_POP_SECONDS);
@@ -169,9 +173,9 @@ void CardMenuUI::OnClickInfo() {
 
 void CardMenuUI::UpdateButtons() const {
     UpdateFreeDraw();
-    ShowGemPrice(drawNewCardBtn, priceOneTxt, PRICE_OF_ONE);
-    ShowGemPrice(draw10NewCardBtn, priceTenTxt, PRICE_OF_TEN);
-    ShowGemPrice(buyNewActiveSlotBtn, titlePriceNewSlotTxt, SessionPref::GetPriceBuyNewSlot());
+    ShowGemPrice(drawNewCardBtn, priceOneTxt, PRICE_OF_ONE, HasGems(PRICE_OF_ONE));
+    ShowGemPrice(draw10NewCardBtn, priceTenTxt, PRICE_OF_TEN, HasGems(PRICE_OF_TEN));
+    ShowGemPrice(buyNewActiveSlotBtn, titlePriceNewSlotTxt, SessionPref::GetPriceBuyNewSlot(), CanBuySlot());
 }
 
 void CardMenuUI::UpdateFreeDraw() const {
