@@ -48,6 +48,12 @@ void ShowGemPrice(const Handle<Button>& button, const Handle<Label>& label, int 
     PriceTag::Show(button, label, fmt::format("<size=80%><sprite index=0/></size> {}", price), canPay);
 }
 
+// Out of the row at once, so that it never takes a place there while it waits for the end of the frame.
+void RemoveFromRow(Object& entry) {
+    entry.SetParent(nullptr);
+    entry.Destroy();
+}
+
 // Equipped cards first, and then those with the most copies.
 std::vector<CardModel> CardsInGridOrder() {
     std::vector<CardModel> models;
@@ -191,7 +197,7 @@ void CardMenuUI::UpdateFreeDraw() const {
 void CardMenuUI::AddCardActive(CardType type) {
     UpdateSlotActiveUI();
     if (!cardBlankObj.empty()) {
-        cardBlankObj.front()->Destroy();
+        RemoveFromRow(*cardBlankObj.front());
         cardBlankObj.pop_front();
     }
     PopIn(SpawnCardActive(type).face, SLOT_POP_SECONDS);
@@ -203,7 +209,7 @@ void CardMenuUI::OnRemoveCardActive(CardType type) {
     UpdateSlotActiveUI();
     const auto entry = std::ranges::find(cardActivesUI, type, [](const auto& card) { return card->cardType; });
     if (entry != cardActivesUI.end()) {
-        (*entry)->object().Destroy();
+        RemoveFromRow((*entry)->object());
         cardActivesUI.erase(entry);
         PopIn(SpawnBlank(), SLOT_POP_SECONDS);
     }
@@ -218,7 +224,7 @@ void CardMenuUI::UpdateSlotActiveUI() {
 CardActive& CardMenuUI::SpawnCardActive(CardType type) {
     CardActive& card = cardActiveTemplate.Create(cardActiveContainer);
     card.Init(type);
-    card.object().SetSiblingIndex(cardActivesUI.empty() ? 0 : cardActivesUI.back()->object().SiblingIndex() + 1);
+    card.object().SetSiblingIndex(static_cast<int>(cardActivesUI.size()));
     cardActivesUI.emplace_back(card);
     return card;
 }

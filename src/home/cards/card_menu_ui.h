@@ -66,6 +66,7 @@ private:
     Sprite offBtn;
 
     std::vector<CardType> cardActives;
+    // The row of slots holds these, then the blanks, and last the button that buys a slot.
     std::vector<Handle<CardActive>> cardActivesUI;
     // Oldest first.
     std::deque<Handle<Object>> cardBlankObj;
