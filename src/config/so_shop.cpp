@@ -39,11 +39,9 @@ void SOShop::ShopPack::Declare(Fields& fields) {
     Rows::ReadAtLeastOne(fields, "rewards", Rewards);
     HadConditionUnlock = fields.Take("after") != nullptr;
 
-    bool video = false;
-    fields.Optional("video", video);
-    fields.Check(!video || Rewards.front().Type == ShopItem::GEM, "rewards", "gems first in a video pack");
-    // The game takes no payments, so a pack that stayed could be taken without end.
-    IsBuyPack = HideAfterPurchase = !video;
+    fields.Required("buy", IsBuyPack);
+    fields.Required("hides", HideAfterPurchase);
+    fields.Check(IsBuyPack || Rewards.front().Type == ShopItem::GEM, "rewards", "gems first in a video pack");
 }
 
 void SOShop::ShopItemUI::Declare(Fields& fields) {

@@ -31,6 +31,7 @@ struct SOShop : ConfigAsset {
         std::string Description;
         std::vector<RewardShop> Rewards;
         Sprite IconSpecial;
+        // Gone once it has been taken.
         bool HideAfterPurchase = false;
         bool HadConditionUnlock = false;
         // The id of the pack that must be taken first.

@@ -50,6 +50,7 @@ TEST_F(TableChecks, NameTheFileLineAndFieldOfEachMistake) {
         {{"shop.yaml", "after: First", "after: Last"}, "8: after: expected the title of an earlier pack"},
         {{"shop.yaml", "name: Gem", "name: Gems"}, "9: name: expected \"Gem\""},
         {{"shop.yaml", "GEM, quantity: 10", "CARD, quantity: 10"}, "11: rewards: expected gems first"},
+        {{"shop.yaml", "Id 4, buy: true, hides: false", "Id 4, buy: true"}, "12: rows: expected the field \"hides\""},
         {{"daily_rewards.yaml", "CARD", "CROWN"}, "8: type: expected GEM or CARD"},
         {{"daily_rewards.yaml", "day: 2", "day: 3"}, "1: login: expected days 1 to 7"},
         {{"daily_rewards.yaml", "day: 7, rewards: [{type: GEM", "day: 8, rewards: [{type: GEM"},
