@@ -11,6 +11,9 @@ void ButtonEffect::Declare(Fields& fields) {
     fields.Optional("easingTime", easingTime);
     fields.Optional("ease", ease);
     fields.Optional("silent", silent);
+}
+
+void ButtonEffect::OnCreate() {
     baseScale = object().Scale().x;
     maxScale = baseScale + scaleValue;
 }

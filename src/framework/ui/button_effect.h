@@ -9,6 +9,8 @@ public:
     void Declare(Fields& fields) override;
 
 private:
+    // From the authored scale.
+    void OnCreate() override;
     void OnPointerDown(Vec2 point) override;
     void OnDisable() override;
 

@@ -139,6 +139,18 @@ TEST_F(Views, ACountdownDisabledRightAfterCreationHidesNothing) {
     EXPECT_TRUE(countdown.object().Find("option")->IsActive());
 }
 
+TEST_F(Views, APressedButtonSinksFromItsAuthoredScaleAndComesBack) {
+    const Object& screen = stage.Spawn(R"({components: [Canvas], children: {btn: {extends: ui/button, scale: 0.5}}})");
+    Object& button = *screen.Find("btn");
+    Time::SetScale(0);
+    stage.Tap(button);
+    stage.Run(0.05f);
+    EXPECT_LT(button.Scale().x, 0.5f);
+    stage.Run(1);
+    EXPECT_EQ(button.Scale(), Vec2(0.5f));
+    Time::SetScale(1);
+}
+
 TEST_F(Views, AnIdleFigureStirsAtIntervalsOfGameTime) {
     auto& figure = stage.Spawn<SkeletonAnimation>(
         "{components: [SkeletonAnimation, DelaySkeletonAnim], clips: ui/red_dot, animName: beat, min: 5, max: 5}");
