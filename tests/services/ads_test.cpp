@@ -15,6 +15,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/ads/consent.h"
 #include "services/ads/direct_network_ads.h"
+#include "services/ads/libraries/consent_library.h"
 #include "services/ads/libraries/mediation_library.h"
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/ui_cache.h"
@@ -269,6 +270,17 @@ TEST_F(Ads, TheConsentCheckPassesUnlessItsFormIsDismissedWithAnError) {
         EXPECT_EQ(consent.IsGdprShown.Value(), passes);
         EXPECT_EQ(Time::Scale(), passes ? 1 : 0);
     }
+}
+
+TEST_F(Ads, WithoutAConsentServiceTheCheckPasses) {
+    Start();
+    Scenes::Find<ConsentLibrary>()->object().Destroy();
+    game->Frame();
+    CmpWrapper& consent = CmpWrapper::Instance();
+    consent.IsGdprShown.Value(false);
+    int passed = 0;
+    consent.ShowConsentPopup([&] { ++passed; });
+    EXPECT_EQ(passed, 1);
 }
 
 }  // namespace

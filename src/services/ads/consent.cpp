@@ -15,6 +15,7 @@ void CmpWrapper::ShowConsentPopup(Action onConsentCheckPassed) {
     if (IsGdprShown.Value()) return Pass("it was asked before");
     Log::Message("Consent: asking for its state.");
     library = Scenes::Find<ConsentLibrary>();
+    if (!library) return Pass("there is no consent service");
     library->Update({.tagForUnderAge = false, .isInEuropeanArea = true}, Step(&CmpWrapper::OnConsentUpdated));
 }
 
