@@ -53,12 +53,13 @@ public:
         Leave();
     }
 
-    // True when a record being read breaks the rule; the caller then puts a safe value in its place.
-    bool Breaks(bool rule) { return IsReading() && !Expect(rule); }
+    // False when a record being read breaks the rule, which makes it damaged; the caller then puts a safe value in
+    // its place. A record being written obeys every rule.
+    bool Obeys(bool rule) { return !IsReading() || Expect(rule); }
 
     template <class T>
     void Limit(T& value, T min, T max) {
-        if (Breaks(value >= min && value <= max)) value = std::clamp(value, min, max);
+        if (!Obeys(value >= min && value <= max)) value = std::clamp(value, min, max);
     }
 
     template <class T>
@@ -132,7 +133,7 @@ private:
         for (std::size_t place = 0; place < size; ++place) {
             Enter(place);
             const bool usable = TransferAndLeave(IsReading() ? values.emplace_back() : values[place]);
-            if (Breaks(usable) && !keepPlaces) values.pop_back();
+            if (!Obeys(usable) && !keepPlaces) values.pop_back();
         }
         return true;
     }

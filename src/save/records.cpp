@@ -13,8 +13,8 @@ constexpr int MAX_COUNT = RecordFields::MAX_COUNT;
 void CheckChapters(RecordFields& fields, CurrentData& data) {
     const int chapterCount = RunState<SaveLimits>().chapterCount;
     fields.Limit(data.LastChapterUnlocked, 0, std::min(chapterCount - 1, MAX_COUNT));
-    if (fields.Breaks(!data.HighestLevels.empty())) data.HighestLevels = {0};
-    if (fields.Breaks(std::ssize(data.HighestLevels) <= chapterCount)) data.HighestLevels.resize(chapterCount);
+    if (!fields.Obeys(!data.HighestLevels.empty())) data.HighestLevels = {0};
+    if (!fields.Obeys(std::ssize(data.HighestLevels) <= chapterCount)) data.HighestLevels.resize(chapterCount);
     for (int& level : data.HighestLevels) fields.Limit(level, 0, MAX_COUNT);
 }
 
@@ -23,7 +23,7 @@ void CheckActiveCards(RecordFields& fields, CurrentData& data) {
     for (const CardType card : data.CardActive) {
         if (std::ssize(fitting) < data.CardSlot && !Contains(fitting, card)) fitting.push_back(card);
     }
-    if (fields.Breaks(fitting == data.CardActive)) data.CardActive = fitting;
+    if (!fields.Obeys(fitting == data.CardActive)) data.CardActive = fitting;
 }
 
 void CheckWorkshopTiers(RecordFields& fields, CurrentData& data) {
@@ -78,11 +78,11 @@ void CurrentData::Members(RecordFields& fields) {
     fields.Member("IsSetProfile", IsSetProfile);
 
     // An unfinished tutorial wipes this record at start-up, so the safe step is the one after the last.
-    if (fields.Breaks(stepIsUsable && CurrentTutorialStep >= 1 && CurrentTutorialStep <= MAX_COUNT)) {
+    if (!fields.Obeys(stepIsUsable && CurrentTutorialStep >= 1 && CurrentTutorialStep <= MAX_COUNT)) {
         CurrentTutorialStep = DataConstance::MAX_STEP_TUTORIAL + 1;
     }
-    if (fields.Breaks(DateTime::ParseDate(LastDateOpen).has_value())) LastDateOpen = Today();
-    if (fields.Breaks(currentGameSpeedUnlocked >= 0 && currentGameSpeedUnlocked < std::ssize(GAME_SPEED_BOOSTER))) {
+    if (!fields.Obeys(DateTime::ParseDate(LastDateOpen).has_value())) LastDateOpen = Today();
+    if (!fields.Obeys(currentGameSpeedUnlocked >= 0 && currentGameSpeedUnlocked < std::ssize(GAME_SPEED_BOOSTER))) {
         currentGameSpeedUnlocked = 0;
     }
     CheckChapters(fields, *this);
@@ -96,7 +96,7 @@ void DungeonWavePref::Members(RecordFields& fields) {
 
     const std::vector<int>& waveCounts = RunState<SaveLimits>().dungeonWaveCounts;
     const int waveCount = Index >= 0 && Index < std::ssize(waveCounts) ? waveCounts[Index] : MAX_COUNT;
-    if (fields.Breaks(CurrentWave >= 0 && CurrentWave < waveCount)) CurrentWave = 0;
+    if (!fields.Obeys(CurrentWave >= 0 && CurrentWave < waveCount)) CurrentWave = 0;
 }
 
 void DungeonTierPref::Members(RecordFields& fields) {
