@@ -36,5 +36,7 @@ void RankTag::Declare(Fields& fields) {
 
 void RankTag::InitUI(const LeaderboardEntry& entry) {
     TopRankUI::InitUI(entry);
+    // The board counts places from 0, and a row that read 0 would tell the leader they were nowhere: players count
+    // from 1.
     positionTxt->SetText(std::to_string(entry.position + std::int64_t{1}));
 }

@@ -46,7 +46,8 @@ void DungeonItemUI::InitUI() {
     PriceTag::Show(playBtn, feeTxt, _data.Fee > 0 ? fmt::format("<sprite index=0/> {}", _data.Fee) : "Free", CanPay());
 }
 
-// A battle moves the wave, the tier and the tickets while the entry is hidden.
+// Drawn again whenever the tab opens. A battle moves the wave, the tier and the tickets while the entry is hidden,
+// and an entry drawn only once would go on showing those of the first visit.
 void DungeonItemUI::OnEnable() {
     if (!_data.DungeonWaves.empty()) InitUI();
 }
