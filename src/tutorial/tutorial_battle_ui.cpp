@@ -18,6 +18,7 @@ void TutorialBattleUI::Declare(Fields& fields) {
     fields.Optional("workShopBtn", workShopBtn);
     fields.Optional("defendTabBtn", defendTabBtn);
     fields.Optional("upgradeBlockDMGBtn", upgradeBlockDMGBtn);
+    fields.Optional("farewellHint", farewellHint);
 }
 
 void TutorialBattleUI::OnCreate() { Observer::AddEvent(ObserverKey::ON_NEXT_TUTORIAL, this, &TutorialBattleUI::Init); }
@@ -30,4 +31,10 @@ void TutorialBattleUI::Init() {
     for (const TutorialModel& model : _tutorialModels) {
         model.UI->SetActive(model.step == SessionPref::GetCurrentTutorialStep());
     }
+    if (farewellHint) farewellHint->SetActive(false);
+}
+
+void TutorialBattleUI::SayFarewell() const {
+    for (const TutorialModel& model : _tutorialModels) model.UI->SetActive(false);
+    if (farewellHint) farewellHint->SetActive(true);
 }

@@ -25,6 +25,9 @@ public:
     Handle<Button> defendTabBtn;
     Handle<Button> upgradeBlockDMGBtn;
 
+    // Once the last step is done: every step's hint makes way for the farewell.
+    void SayFarewell() const;
+
 private:
     void OnCreate() override;
     void OnStart() override { Init(); }
@@ -32,4 +35,5 @@ private:
     void Init();
 
     std::vector<TutorialModel> _tutorialModels;
+    Handle<Object> farewellHint;
 };

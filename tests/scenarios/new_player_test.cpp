@@ -32,8 +32,8 @@ protected:
                 EXPECT_EQ(FindControl(hidden), nullptr) << hidden << " at " << control.Name();
             }
         };
+        // Its last step brings the player back to the battle tab.
         TutorialPlayer{.beforeTap = lookAtTheBattle}.Play(*game);
-        game->AwaitAndTap("battleTab");
         return damage;
     }
 

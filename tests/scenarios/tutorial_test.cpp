@@ -11,8 +11,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-const auto THE_WHOLE_WAY =
-    ElementsAre("playButton", "buyUnitBtn", "tutorialX2Btn", "homeBtn", "labTab", "defTabBtn", "upgradeBtn");
+const auto THE_WHOLE_WAY = ElementsAre("playButton", "buyUnitBtn", "tutorialX2Btn", "homeBtn", "labTab", "defTabBtn",
+                                       "upgradeBtn", "battleTab");
 
 using Tutorial = Scenario;
 
@@ -25,8 +25,9 @@ TEST_F(Tutorial, LeadsANewPlayerToTheEndWithAHintAtEachStep) {
     EXPECT_THAT(TutorialPlayer{.beforeTap = readHint}.Play(*game), THE_WHOLE_WAY);
 
     using ::testing::HasSubstr;
-    EXPECT_THAT(hints, ElementsAre(HasSubstr("playHint"), HasSubstr("buyHint"), HasSubstr("speedHint"),
-                                   HasSubstr("labHint"), HasSubstr("defendHint"), HasSubstr("upgradeHint")));
+    EXPECT_THAT(hints,
+                ElementsAre(HasSubstr("playHint"), HasSubstr("buyHint"), HasSubstr("speedHint"), HasSubstr("labHint"),
+                            HasSubstr("defendHint"), HasSubstr("upgradeHint"), HasSubstr("readyHint")));
     RestartAtHome();
     EXPECT_EQ(SessionPref::GetCurrentTutorialStep(), 7);
     EXPECT_EQ(SessionPref::GetLevelWorkShopStat(CardType::BLOCK_DMG), 1);
@@ -46,7 +47,8 @@ TEST_F(Tutorial, CanStillBeFinishedAfterABattleThatEndedBetweenItsSteps) {
     StartAtHome();
     SessionPref::GetCurrentData().CurrentTutorialStep = 3;
     for (const char* idleLook : {"labTab", "defTabBtn", "battleTab", "playButton"}) game->AwaitAndTap(idleLook);
-    EXPECT_THAT(TutorialPlayer{}.Play(*game), ElementsAre("tutorialX2Btn", "homeBtn", "labTab", "upgradeBtn"));
+    EXPECT_THAT(TutorialPlayer{}.Play(*game),
+                ElementsAre("tutorialX2Btn", "homeBtn", "labTab", "upgradeBtn", "battleTab"));
     EXPECT_EQ(SessionPref::GetCurrentTutorialStep(), 7);
 }
 

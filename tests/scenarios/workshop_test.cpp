@@ -104,7 +104,7 @@ TEST_F(Workshop, TheTutorialLeadsThroughDefendToBlock) {
 
     game->Tap("BLOCK_DMG/upgradeBtn");
     game->Wait(0.5f);
-    EXPECT_EQ(SpotlightedName(), "");
+    EXPECT_EQ(SpotlightedName(), "battleTab");
     EXPECT_EQ(SessionPref::GetCurrentTutorialStep(), 7);
     EXPECT_EQ(SessionPref::GetLevelWorkShopStat(CardType::BLOCK_DMG), 1);
 }

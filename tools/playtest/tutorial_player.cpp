@@ -2,12 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input.h"
 #include "engine/ui/screen.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 #include "save/session_player.h"
+#include "tutorial/focus_item.h"
+#include "tutorial/tutorial_battle_ui.h"
 
 namespace {
 
@@ -21,12 +26,22 @@ Object* NextToTap() {
     return home && home->IsInteractable() && IsReachable(*home) ? &home->object() : nullptr;
 }
 
+// Its last spotlight outlasts the step; the hints that follow, of the reward track and the cards, are not its own.
+bool IsRunning() {
+    return SessionPref::IsTutorial() ||
+           std::ranges::any_of(Scenes::FindAll<FocusItem>(), [](const FocusItem* spotlight) {
+               return spotlight->Target() && spotlight->object().Get<TutorialBattleUI>();
+           });
+}
+
 }  // namespace
 
 std::vector<std::string> TutorialPlayer::Play(Driver& driver) const {
     std::vector<std::string> tapped;
     const double deadline = Time::RealNow() + LONGEST_TUTORIAL;
-    while (SessionPref::IsTutorial() || Spotlighted()) {
+    // The last tap of all is answered a frame later.
+    const auto goesOn = [&] { return IsRunning() || (driver.Wait(BETWEEN_LOOKS), IsRunning()); };
+    while (goesOn()) {
         if (Time::RealNow() > deadline) {
             throw PlaytestError(fmt::format("the tutorial is stuck at step {}", SessionPref::GetCurrentTutorialStep()));
         }

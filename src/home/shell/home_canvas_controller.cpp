@@ -13,6 +13,8 @@
 #include "save/session_player.h"
 #include "services/analytics/analytics_utils.h"
 #include "tutorial/focus_item.h"
+#include "tutorial/tutorial_battle_ui.h"
+#include "tutorial/tutorial_click_handler.h"
 
 REGISTER_COMPONENT(HomeCanvasController);
 
@@ -51,9 +53,20 @@ void HomeCanvasController::ShowTutorial(ObjectRef rect) {
         // Fast taps can ask twice for one step.
         if (step != SessionPref::GetCurrentTutorialStep()) return;
         SessionPref::NextTutorialStep();
+        if (!target) return;
+        if (target.Get() == &battleBtn->object()) return PointBackToBattle();
         focusItem->ShowView(target.Get());
+        // The tap that ends the last step closes this spotlight, so the next one waits for the frame after it.
+        if (SessionPref::IsTutorial()) return;
+        target->Add<TutorialClickHandler>().SetClickAction(Callback(
+            [this] { GameExtensions::WaitNewFrame(*this, Callback(&HomeCanvasController::PointBackToBattle)); }));
     };
     GameExtensions::WaitNewFrame(*this, Callback(show));
+}
+
+void HomeCanvasController::PointBackToBattle() {
+    focusItem->ShowView(battleBtn);
+    if (const auto* hints = focusItem->object().Get<TutorialBattleUI>()) hints->SayFarewell();
 }
 
 void HomeCanvasController::ShowTutorial(DestinationType type) {

@@ -27,7 +27,8 @@ public:
     void ShowUI(int index);
     void OnClickMenuButton(const std::string& titleClick, const std::string& eventName);
 
-    // In the next frame, advances the tutorial and spotlights the control.
+    // In the next frame, advances the tutorial and spotlights the control. Once the last step's control is tapped, the
+    // player is told that they are ready and pointed back to battle.
     void ShowTutorial(ObjectRef rect);
     void ShowTutorialBattleBtn() { ShowTutorial(battleBtn); }
     // The same at once.
@@ -43,6 +44,7 @@ private:
     void OnChangeCurrency() { SetCurrencyText(); }
     void SetCurrencyText() const;
     Action OpenerOf(const UIMenu& menu);
+    void PointBackToBattle();
 
     Handle<Label> gemTxt;
     Handle<Label> crownTxt;
