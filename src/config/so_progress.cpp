@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "config/rows.h"
 #include "config/so_stage_data.h"
 
@@ -40,6 +42,15 @@ std::vector<const ProgressRewardData*> SOProgress::GetAroundData(int total, int 
 
 Sprite SOProgress::GetLogo(RewardProgress type) const {
     return Rows::Get(RewardLogos, &RewardProgressItemLogo::type, type).logo;
+}
+
+const ProgressRewardData* SOProgress::FindUnlock(RewardProgress feature) const {
+    const auto unlocks = [feature](const ProgressRewardData& chest) {
+        return std::ranges::any_of(chest.rewards,
+                                   [feature](const RewardProgressItem& reward) { return reward.type == feature; });
+    };
+    const auto chest = std::ranges::find_if(ProgressRewardDatas, unlocks);
+    return chest == ProgressRewardDatas.end() ? nullptr : &*chest;
 }
 
 void SOProgress::Declare(Fields& fields) {

@@ -38,6 +38,8 @@ struct SOProgress : ConfigAsset {
     const ProgressRewardData* GetData(int chapter, int level) const;
     std::vector<const ProgressRewardData*> GetAroundData(int total, int chapter, int level, int step) const;
     Sprite GetLogo(RewardProgress type) const;
+    // The first chest that unlocks the feature; null when none does.
+    const ProgressRewardData* FindUnlock(RewardProgress feature) const;
 
     void Declare(Fields& fields);
 };

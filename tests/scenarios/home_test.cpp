@@ -1,7 +1,10 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "config/so_container.h"
+#include "config/so_progress.h"
 #include "config/so_stage_data.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen.h"
@@ -17,6 +20,7 @@
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::Not;
 
 Object* Shown(std::string_view name) {
@@ -117,9 +121,14 @@ TEST_F(Home, ALockedFeatureCanBePointedAtButOpensOnlyOnceUnlocked) {
         ASSERT_TRUE(control);
         FocusButtonController::Instance->FocusSimple(destination);
         game->Wait(0.5f);
+        Audio::TakeStartedClips();
         game->TapAt(Screen::CanvasToPixels() * control->WorldPosition());
         EXPECT_FALSE(Shown("spotlight"));
         ASSERT_FALSE(isOpen());
+        EXPECT_THAT(Audio::TakeStartedClips(), ElementsAre("click"));
+        const ProgressRewardData* chest = SOContainer::GetSO<SOProgress>()->FindUnlock(feature);
+        ASSERT_TRUE(chest);
+        EXPECT_EQ(game->Text("desTxt"), fmt::format("Unlocked by the chest at {} - {}", chest->chapter, chest->level));
 
         SessionPref::AddUnlockFeature(feature);
         GameSignals::OnUnlockFeature.Dispatch(feature);
@@ -127,7 +136,7 @@ TEST_F(Home, ALockedFeatureCanBePointedAtButOpensOnlyOnceUnlocked) {
         EXPECT_TRUE(isOpen());
         if (Scenes::Find<PopupUI>()) PopupManager::HidePopup();
         HomeCanvasController::Instance->ShowUI(2);
-        game->Wait(0.5f);
+        game->Wait(3);  // for the toast to go
     }
 }
 

@@ -7,6 +7,7 @@
 class UIConditionUnlock : public UIConditionController {
 public:
     void Declare(Fields& fields) override;
+    RewardProgress Feature() const { return type; }
 
 private:
     void OnCreate() override;
