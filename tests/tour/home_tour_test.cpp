@@ -4,9 +4,12 @@
 #include "config/so_shop.h"
 #include "config/vip_data_so.h"
 #include "daily/quests/daily_quest_data_so.h"
+#include "engine/audio/audio.h"
 #include "engine/core/names.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/platform/worker.h"
+#include "engine/ui/screen.h"
+#include "framework/ui/noti_manager.h"
 #include "framework/ui/popup_manager.h"
 #include "home/cards/reward_card_popup.h"
 #include "home/settings/rating_popup.h"
@@ -59,6 +62,15 @@ TEST_P(LongTour, TheTutorialAndTheFirstHome) {
     Look("first_chest_pointer", 2);
     Press("readyOpenBtn", "gacha_open");
     Look("first_feature_pointer", 5);
+    Press("cardTab");
+    Press("drawNewCardFreeBtn", "gacha_normal");
+    Press("claimButton", "close");
+    Press("collection/POWER");
+
+    Audio::TakeStartedClips();
+    game->TapAt(Screen::CanvasToPixels() * DestinationPoint::First(DestinationType::DungeonBtn)->WorldPosition());
+    ExpectSound("click", "a locked tab");
+    Look("first_locked_tab", 0.8f);
 }
 
 TEST_P(LongTour, TheTabsOfANewPlayer) {
@@ -125,6 +137,8 @@ TEST_P(LongTour, TheTabsLateInTheGame) {
     Look("late_cards");
     Press("draw10NewCardBtn", "gacha_open");
     Look("late_cards_drawn", 5);
+    NotiManager::OnCompleteQuest("[Done] Draw 10 Cards");
+    Look("late_cards_drawn_toast", 0.8f);
     Press("claimButton");
     std::vector<CardType> hand;
     for (const CardType type : EnumValues<CardType>()) {

@@ -13,6 +13,8 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/ui/noti_manager.h"
+#include "framework/ui/screen_marks.h"
 #include "tutorial/focus_item.h"
 
 namespace {
@@ -91,7 +93,14 @@ std::string TouchFlaw(const Object& control) {
     for (const float x : {0.0f, -REACH, REACH}) {
         for (const float y : {0.0f, -REACH, REACH}) {
             const Object* receiver = Input::Receiver(control.WorldPosition() + Vec2(x, y));
-            if (receiver == &control) continue;
+            // Such as the padlock of a locked feature, which answers for it.
+            const auto isOwnPart = [&] {
+                for (const Object* part = receiver; part; part = part->Parent()) {
+                    if (part == &control) return true;
+                }
+                return false;
+            };
+            if (isOwnPart()) continue;
             return fmt::format("loses the touch at ({}, {}) to {}", x, y, receiver ? receiver->Path() : "nothing");
         }
     }
@@ -108,11 +117,26 @@ void CheckControls(Flaws& flaws) {
     }
 }
 
+// Where nothing else is free a toast may lie over a picture or a list, but never over a fixed text or control.
+void CheckToasts(Flaws& flaws) {
+    for (const NotiItem* toast : Scenes::FindAll<NotiItem>()) {
+        const auto* canvas = toast->object().GetInParents<Canvas>();
+        if (toast->object().Scale().x < 1) continue;
+        for (const ScreenMark& mark : FindScreenMarks(*canvas)) {
+            if (!mark.isPicture && !mark.scrolls && Overlaps(toast->object().WorldRect(), mark.rect)) {
+                flaws.push_back(fmt::format("a toast covers {}", mark.object->Path()));
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> FindLayoutFlaws() {
     Flaws flaws;
     CheckTexts(flaws);
+    CheckToasts(flaws);
     CheckHealthLabels(flaws);
     CheckControls(flaws);
     return flaws;

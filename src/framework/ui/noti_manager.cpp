@@ -1,9 +1,17 @@
 #include "framework/ui/noti_manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "engine/scene/authoring.h"
+#include "engine/scene/time.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/screen.h"
 #include "framework/persistent_instance.h"
+#include "framework/ui/screen_marks.h"
 
 REGISTER_COMPONENT(NotiItem);
 REGISTER_COMPONENT(NotiManager);
@@ -13,6 +21,11 @@ namespace {
 constexpr float POP_SECONDS = 0.5f;
 constexpr float STAY_SECONDS = 2;
 constexpr float SLIDE_SECONDS = 0.25f;
+// As long as a popup takes to open.
+constexpr double SETTLE_SECONDS = 0.6;
+constexpr float PLACE_STEP = 10;
+// Kept free above and below the stack, so that it does not touch what it avoids.
+constexpr float MARGIN = 14;
 
 }  // namespace
 
@@ -37,7 +50,14 @@ void NotiManager::Declare(Fields& fields) {
     fields.Optional("offsetPosition", offsetPosition);
 }
 
-void NotiManager::OnCreate() { BecomePersistentInstance(*this); }
+void NotiManager::OnCreate() {
+    BecomePersistentInstance(*this);
+    authoredPlace = container->Position();
+}
+
+void NotiManager::OnUpdate() {
+    if (!notis.empty() && Time::RealNow() < settledAt) Place();
+}
 
 void NotiManager::AddNoti(std::string text, Color color) { Instance->Show(std::move(text), color); }
 
@@ -51,7 +71,48 @@ void NotiManager::Show(std::string text, Color color) {
     };
     item.Init(std::move(text), Callback(finish), color);
     notis.push_back(toast);
+    settledAt = Time::RealNow() + SETTLE_SECONDS;
+    Place();
     SyncPosition();
+}
+
+// Nearest to the authored place where the whole stack covers nothing that the screen shows; or else nothing but a
+// list, which can be scrolled from under it; or else no fixed text or control. The authored place when all fail.
+void NotiManager::Place() {
+    const Vec2 toastSize = notis.back()->Size();
+    const float stackHeight = toastSize.y + std::abs(offsetPosition.y) * static_cast<float>(notis.size() - 1);
+    const float newestTop =
+        container->WorldPosition().y - (container->Position().y - authoredPlace.y) + toastSize.y / 2;
+    const std::vector<ScreenMark> marks = FindScreenMarks(*object().GetInParents<Canvas>());
+    const Rect screen = Screen::SafeInsets().Shrink(Rect::Around(Vec2(0), Screen::CanvasSize()));
+    using Matters = bool (*)(const ScreenMark&);
+    const auto isClear = [&](float offset, Matters matters) {
+        const float top = newestTop + offset;
+        if (top > screen.max.y || top - stackHeight < screen.min.y) return false;
+        const Rect stack{{-toastSize.x / 2, top - stackHeight - MARGIN}, {toastSize.x / 2, top + MARGIN}};
+        return std::ranges::none_of(
+            marks, [&](const ScreenMark& mark) { return matters(mark) && Overlaps(stack, mark.rect); });
+    };
+    const auto nearestClear = [&](Matters matters) -> std::optional<float> {
+        for (float away = 0; away < screen.Size().y; away += PLACE_STEP) {
+            if (isClear(-away, matters)) return -away;
+            if (isClear(away, matters)) return away;
+        }
+        return std::nullopt;
+    };
+    const Matters preferences[] = {[](const ScreenMark&) { return true; },
+                                   [](const ScreenMark& mark) { return !mark.scrolls; },
+                                   [](const ScreenMark& mark) { return !mark.scrolls && !mark.isPicture; }};
+    float chosen = 0;
+    for (const Matters matters : preferences) {
+        if (const std::optional<float> found = nearestClear(matters)) {
+            chosen = *found;
+            break;
+        }
+    }
+    if (chosen == shift) return;
+    shift = chosen;
+    Tween::Position(container, authoredPlace + Vec2(0, shift), SLIDE_SECONDS).RealTime();
 }
 
 void NotiManager::SyncPosition() const {

@@ -34,11 +34,17 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     void Show(std::string text, Color color);
+    void Place();
 
     Template<NotiItem> notiItemTemplate;
     Handle<Object> container;
     Vec2 offsetPosition{0, -100};
     // Oldest first.
     std::vector<Handle<Object>> notis;
+    // The stack keeps clear of what the screen shows, and follows it while a new toast and its screen settle.
+    Vec2 authoredPlace{0};
+    float shift = 0;
+    double settledAt = 0;
 };
