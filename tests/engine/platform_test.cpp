@@ -91,14 +91,19 @@ TEST_F(Platform, HeldJobsBeginOnlyWhileSettling) {
     Worker::HoldJobs(false);
 }
 
+// Held, the outside job can only begin once settling is under way.
 TEST_F(Platform, SettlingWaitsForAnOutsideJobOnlyAWhile) {
     std::promise<void> answer;
-    std::atomic<bool> isLocalDone = false;
-    Worker outside(Worker::Kind::Outside), local;
-    outside.Post([reply = answer.get_future().share()] { reply.wait(); });
-    local.Post([&] { isLocalDone = true; });
+    std::atomic<bool> hasBegun = false;
+    Worker outside(Worker::Kind::Outside);
+    Worker::HoldJobs(true);
+    outside.Post([&, reply = answer.get_future().share()] {
+        hasBegun = true;
+        reply.wait();
+    });
     Worker::SettleAll();
-    EXPECT_TRUE(isLocalDone);
+    Worker::HoldJobs(false);
+    EXPECT_TRUE(hasBegun);
     answer.set_value();
 }
 

@@ -21,9 +21,9 @@ constexpr std::chrono::milliseconds OUTSIDE_PATIENCE(250);
 
 // Jobs are few, so all workers share one lock; that makes "everyone is idle" a single fact.
 std::mutex mutex;
-// Tells the workers that they may have a job to begin, and SettleAll that one has ended.
+// Tells the workers that they may have a job to begin, and SettleAll that one has begun or ended.
 std::condition_variable wake;
-std::condition_variable ended;
+std::condition_variable changed;
 bool isHolding = false;
 bool isSettling = false;
 
@@ -48,18 +48,19 @@ struct Worker::Thread {
             Action job = std::move(jobs.front());
             jobs.pop_front();
             busySince = Clock::now();
+            changed.notify_all();
             lock.unlock();
             // The job is destroyed here too, outside the lock.
             RunLogged(std::exchange(job, nullptr));
             lock.lock();
             busySince.reset();
-            ended.notify_all();
+            changed.notify_all();
         }
     }
 
     bool MayBegin() const { return !jobs.empty() && (!isHolding || isSettling); }
 
-    // When SettleAll may stop waiting for this thread: now, later, or once a job ends.
+    // When SettleAll may stop waiting for this thread: now, later, or once a job begins or ends.
     std::optional<Clock::time_point> SettledFrom() const {
         if (busySince) {
             if (kind == Kind::Outside) return *busySince + OUTSIDE_PATIENCE;
@@ -92,7 +93,7 @@ Worker::~Worker() {
     if (thread->runner.joinable()) thread->runner.join();
     const std::scoped_lock lock(mutex);
     std::erase(Thread::all, thread.get());
-    ended.notify_all();
+    changed.notify_all();
 }
 
 void Worker::Post(Action job) {
@@ -106,7 +107,7 @@ void Worker::DropPending() {
     std::deque<Action> dropped;
     const std::scoped_lock lock(mutex);
     dropped.swap(thread->jobs);
-    ended.notify_all();
+    changed.notify_all();
 }
 
 void Worker::SettleAll() {
@@ -126,9 +127,9 @@ void Worker::SettleAll() {
         }
         if (settled && *settled <= Clock::now()) break;
         if (settled) {
-            ended.wait_until(lock, *settled);
+            changed.wait_until(lock, *settled);
         } else {
-            ended.wait(lock);
+            changed.wait(lock);
         }
     }
     isSettling = false;
