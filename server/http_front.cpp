@@ -1,110 +1,346 @@
 #include "server/http_front.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
-#include <httplib.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <strings.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include <future>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "server/leaderboard_service.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
-// A connection holds a thread until it closes, so there are many threads and little patience with idle peers.
-constexpr int THREADS = 64;
-constexpr int IDLE_SECONDS = 2;
-constexpr int REQUESTS_PER_CONNECTION = 1000;
+// The loop looks this often for late requests and for the end.
+constexpr auto TICK = 100ms;
 // A body that is too long is still read this far: hanging up on a peer that is writing would cost it the refusal.
 constexpr std::size_t MAX_DRAINED_BYTES = 1 << 20;
+// Per connection, for its headers and what it reads at a time.
+constexpr std::size_t CONNECTION_MEMORY = 16 * 1024;
+// Descriptors kept back from connections, for the database and the listening socket.
+constexpr rlim_t SPARE_DESCRIPTORS = 64;
 
-void Send(const ApiAnswer& answer, httplib::Response& response) {
-    response.status = answer.status;
-    response.set_content(answer.body, "application/json");
-}
+// An address as its 4 or 16 bytes; an IPv4 address that is written as IPv6 is the IPv4 one.
+using Address = std::string;
 
-ApiRequest Translate(const httplib::Request& request, std::string body) {
-    return {.method = request.method,
-            .path = request.path,
-            .query = {request.params.begin(), request.params.end()},
-            .authorization = request.get_header_value("Authorization"),
-            .body = std::move(body)};
-}
-
-// The library's own limit looks only at Content-Length, which says nothing of a chunked or compressed body.
-ApiAnswer HandleWithBody(LeaderboardService& service, const httplib::Request& request,
-                         const httplib::ContentReader& reader) {
-    // Such a request has no body, but the library would wait for one until it times out.
-    if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
-        return service.Handle(Translate(request, {}));
+Address AddressOf(const sockaddr* address) {
+    if (address->sa_family == AF_INET) {
+        const auto& ip = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
+        return {reinterpret_cast<const char*>(&ip), sizeof ip};
     }
-    std::string body;
-    const auto receive = [&](const char* data, std::size_t size) {
-        body.append(data, size);
-        return body.size() <= MAX_DRAINED_BYTES;
-    };
-    const bool isForm = request.is_multipart_form_data();
-    const bool complete = isForm ? reader([](const auto&) { return true; }, receive) : reader(receive);
-    if ((isForm || !complete) && body.size() <= LeaderboardService::MAX_BODY_BYTES) {
-        return LeaderboardService::ErrorAnswer(400, "the body cannot be read");
-    }
-    return service.Handle(Translate(request, std::move(body)));
+    const auto& ip = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+    if (IN6_IS_ADDR_V4MAPPED(&ip)) return {reinterpret_cast<const char*>(&ip) + 12, 4};
+    return {reinterpret_cast<const char*>(&ip), sizeof ip};
 }
 
-}  // namespace
+std::optional<Address> ParseAddress(std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\t'; });
+    in6_addr ip6{};
+    if (inet_pton(AF_INET6, text.c_str(), &ip6) == 1) {
+        sockaddr_in6 address{.sin6_family = AF_INET6, .sin6_addr = ip6};
+        return AddressOf(reinterpret_cast<const sockaddr*>(&address));
+    }
+    in_addr ip4{};
+    if (inet_pton(AF_INET, text.c_str(), &ip4) == 1) return Address(reinterpret_cast<const char*>(&ip4), sizeof ip4);
+    return std::nullopt;
+}
 
-class HttpFront::Listener : httplib::Server {
+// Whom the limits count: one subscriber is usually given a whole IPv6 /64.
+std::string PeerOf(const Address& address) { return address.substr(0, 8); }
+
+struct Reply {
+    ApiAnswer answer;
+    int retryAfterSeconds = 0;
+};
+
+// Grants `perMinute` requests a minute to each peer, in bursts of as many.
+class RateLimit {
 public:
-    explicit Listener(LeaderboardService& service) {
-        new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
-        set_tcp_nodelay(true);
-        set_keep_alive_timeout(IDLE_SECONDS);
-        set_keep_alive_max_count(REQUESTS_PER_CONNECTION);
-        set_payload_max_length(MAX_DRAINED_BYTES);
-        // The default, SO_REUSEPORT, would let a second server silently take half of this one's players.
-        set_socket_options([](socket_t socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
-        RouteTo(service);
+    RateLimit(int perMinute, std::string_view what) : perMinute(perMinute), what(what) {}
+
+    // Empty when the request may go ahead; otherwise the refusal.
+    std::optional<Reply> Take(const std::string& peer, Clock::time_point now) {
+        if (perMinute <= 0) return std::nullopt;
+        const auto [bucket, added] = buckets.try_emplace(peer, Bucket{static_cast<double>(perMinute), now});
+        bucket->second.tokens = Refilled(bucket->second, now);
+        bucket->second.updated = now;
+        if (bucket->second.tokens >= 1) {
+            bucket->second.tokens -= 1;
+            return std::nullopt;
+        }
+        const auto wait = static_cast<int>(std::ceil((1 - bucket->second.tokens) * 60 / perMinute));
+        return Reply{LeaderboardService::ErrorAnswer(
+                         429, fmt::format("too many {} from this address; try again in {} s", what, wait)),
+                     wait};
     }
 
-    ~Listener() override {
-        if (!accepting.valid()) return;
-        // A stop that comes before the loop has begun is ignored.
-        while (!is_running() && accepting.wait_for(1ms) == std::future_status::timeout) continue;
-        stop();
-        accepting.wait();
-    }
-
-    int Start(const std::string& host, int port) {
-        const int bound = port == 0 ? bind_to_any_port(host) : port;
-        if (bound < 0 || (port != 0 && !bind_to_port(host, port)))
-            throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
-        // The library's backlog of five drops connections in any burst.
-        ::listen(svr_sock_, SOMAXCONN);
-        accepting = std::async(std::launch::async, [this] { listen_after_bind(); });
-        return bound;
+    // Peers with a full bucket are as good as new.
+    void Forget(Clock::time_point now) {
+        std::erase_if(buckets, [&](const auto& entry) { return Refilled(entry.second, now) >= perMinute; });
     }
 
 private:
-    void RouteTo(LeaderboardService& service) {
-        const HandlerWithContentReader withBody = [&service](const auto& request, auto& response, const auto& reader) {
-            Send(HandleWithBody(service, request, reader), response);
-        };
-        Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody).Delete(".*", withBody);
-        Get(".*", [&service](const httplib::Request& request, httplib::Response& response) {
-            Send(service.Handle(Translate(request, {})), response);
-        });
-        set_error_handler(Handler([](const httplib::Request&, httplib::Response& response) {
-            if (response.body.empty()) Send(LeaderboardService::ErrorAnswer(response.status, "bad request"), response);
-        }));
+    struct Bucket {
+        double tokens;
+        Clock::time_point updated;
+    };
+
+    double Refilled(const Bucket& bucket, Clock::time_point now) const {
+        const double minutes = std::chrono::duration<double, std::ratio<60>>(now - bucket.updated).count();
+        return std::min<double>(perMinute, bucket.tokens + minutes * perMinute);
     }
 
-    std::future<void> accepting;
+    int perMinute;
+    std::string_view what;
+    std::unordered_map<std::string, Bucket> buckets;
 };
 
-HttpFront::HttpFront(LeaderboardService& service, const std::string& host, int port)
-    : listener(std::make_unique<Listener>(service)), port(listener->Start(host, port)) {}
+// One connection's, from its start to its end.
+struct Connection {
+    int socket;
+    Address address;
+    Clock::time_point deadline;
+    bool cut = false;
+};
+
+// One request's, from its headers to its answer.
+struct Request {
+    std::string method;
+    std::string path;
+    std::size_t received = 0;
+    std::string body;
+};
+
+}  // namespace
+
+class HttpFront::Listener {
+public:
+    Listener(LeaderboardService& service, FrontSettings settings)
+        : service(service),
+          settings(std::move(settings)),
+          logins(this->settings.loginsPerMinute, "logins"),
+          writes(this->settings.writesPerMinute, "writes") {
+        for (const std::string& proxy : this->settings.trustedProxies) {
+            const std::optional<Address> address = ParseAddress(proxy);
+            if (!address) throw std::runtime_error(fmt::format("the proxy {} is no address", proxy));
+            proxies.insert(*address);
+        }
+    }
+
+    ~Listener() {
+        if (!daemon) return;
+        loop.request_stop();
+        loop.join();
+        MHD_stop_daemon(daemon);
+    }
+
+    int Start(const std::string& host, int port) {
+        const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
+        addrinfo* found = nullptr;
+        if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0 || !found)
+            throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+        const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, freeaddrinfo);
+
+        rlimit descriptors{};
+        getrlimit(RLIMIT_NOFILE, &descriptors);
+        const auto connections =
+            static_cast<unsigned>(std::max<rlim_t>(descriptors.rlim_cur, 2 * SPARE_DESCRIPTORS) - SPARE_DESCRIPTORS);
+        // Our own loop runs it, so that no other thread touches a connection.
+        const unsigned flags = MHD_USE_EPOLL | MHD_USE_TURBO | (found->ai_family == AF_INET6 ? MHD_USE_IPv6 : 0);
+        daemon = MHD_start_daemon(flags, 0, &Listener::Admit, this, &Listener::Receive, this,  //
+                                  MHD_OPTION_SOCK_ADDR, found->ai_addr,                        //
+                                  MHD_OPTION_CONNECTION_LIMIT, connections,                    //
+                                  MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(settings.idleTime.count()),
+                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,        //
+                                  MHD_OPTION_NOTIFY_CONNECTION, &Listener::OnConnection, this,  //
+                                  MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this, MHD_OPTION_END);
+        if (!daemon) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+        loop = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+        return MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port;
+    }
+
+private:
+    void Run(const std::stop_token& stop) {
+        auto forgotten = Clock::now();
+        while (!stop.stop_requested()) {
+            MHD_run_wait(daemon, std::chrono::milliseconds(TICK).count());
+            const auto now = CutLateRequests();
+            if (now - forgotten > 1min) {
+                logins.Forget(now);
+                writes.Forget(now);
+                forgotten = now;
+            }
+        }
+        // The requests under way are answered, and no other is taken.
+        const MHD_socket listening = MHD_quiesce_daemon(daemon);
+        if (listening != MHD_INVALID_SOCKET) close(listening);
+        for (const auto end = Clock::now() + settings.requestDeadline; requestsUnderWay > 0 && Clock::now() < end;) {
+            MHD_run_wait(daemon, std::chrono::milliseconds(TICK).count());
+            CutLateRequests();
+        }
+    }
+
+    // The peer sees the end of its connection, and the library closes it as it would any other.
+    Clock::time_point CutLateRequests() {
+        const auto now = Clock::now();
+        for (Connection* connection : connections) {
+            if (connection->cut || now < connection->deadline) continue;
+            shutdown(connection->socket, SHUT_RDWR);
+            connection->cut = true;
+        }
+        return now;
+    }
+
+    bool IsProxy(const Address& address) const { return proxies.contains(address); }
+
+    static MHD_Result Admit(void* self, const sockaddr* peer, socklen_t /*size*/) {
+        auto& listener = *static_cast<Listener*>(self);
+        const Address address = AddressOf(peer);
+        const int limit = listener.settings.connectionsPerAddress;
+        const auto held = listener.connectionsOf.find(PeerOf(address));
+        const bool full = limit > 0 && held != listener.connectionsOf.end() && held->second >= limit;
+        return full && !listener.IsProxy(address) ? MHD_NO : MHD_YES;
+    }
+
+    static void OnConnection(void* self, MHD_Connection* handle, void** context, MHD_ConnectionNotificationCode code) {
+        auto& listener = *static_cast<Listener*>(self);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            auto* connection = new Connection{
+                .socket = MHD_get_connection_info(handle, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd,
+                .address = AddressOf(MHD_get_connection_info(handle, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr),
+                .deadline = Clock::now() + listener.settings.requestDeadline};
+            *context = connection;
+            listener.connections.insert(connection);
+            ++listener.connectionsOf[PeerOf(connection->address)];
+            return;
+        }
+        const std::unique_ptr<Connection> connection(static_cast<Connection*>(*context));
+        if (!connection) return;
+        listener.connections.erase(connection.get());
+        const auto held = listener.connectionsOf.find(PeerOf(connection->address));
+        if (--held->second == 0) listener.connectionsOf.erase(held);
+    }
+
+    static Connection* ConnectionOf(MHD_Connection* handle) {
+        return static_cast<Connection*>(
+            MHD_get_connection_info(handle, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+    }
+
+    static void OnCompleted(void* self, MHD_Connection* handle, void** context, MHD_RequestTerminationCode /*why*/) {
+        auto& listener = *static_cast<Listener*>(self);
+        const std::unique_ptr<Request> request(static_cast<Request*>(*context));
+        if (!request) return;
+        --listener.requestsUnderWay;
+        // The next request on the connection has as long as the first.
+        if (Connection* connection = ConnectionOf(handle))
+            connection->deadline = Clock::now() + listener.settings.requestDeadline;
+    }
+
+    static MHD_Result Receive(void* self, MHD_Connection* handle, const char* path, const char* method,
+                              const char* /*version*/, const char* data, std::size_t* size, void** context) {
+        auto& listener = *static_cast<Listener*>(self);
+        auto* request = static_cast<Request*>(*context);
+        if (!request) {
+            *context = new Request{.method = method, .path = path};
+            ++listener.requestsUnderWay;
+            return MHD_YES;
+        }
+        if (*size > 0) {
+            request->received += *size;
+            // One byte past the limit is enough for the service to refuse the body.
+            const std::size_t kept = LeaderboardService::MAX_BODY_BYTES + 1;
+            request->body.append(data, std::min(*size, kept - std::min(kept, request->body.size())));
+            *size = 0;
+            return request->received <= MAX_DRAINED_BYTES ? MHD_YES : MHD_NO;
+        }
+        return Answer(handle, listener.Handle(handle, *request));
+    }
+
+    Reply Handle(MHD_Connection* handle, Request& request) {
+        const char* encoding = MHD_lookup_connection_value(handle, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_ENCODING);
+        if (encoding && strcasecmp(encoding, "identity") != 0)
+            return {LeaderboardService::ErrorAnswer(415, "the body must not be compressed")};
+
+        RateLimit* limit = nullptr;
+        if (request.path == "/v1/login") limit = &logins;
+        if (request.path == "/v1/name" || request.path == "/v1/statistics") limit = &writes;
+        if (limit) {
+            if (auto refusal = limit->Take(PeerOf(ClientOf(handle)), Clock::now())) return *std::move(refusal);
+        }
+
+        ApiRequest call{.method = std::move(request.method), .path = std::move(request.path)};
+        MHD_get_connection_values(
+            handle, MHD_GET_ARGUMENT_KIND,
+            [](void* query, MHD_ValueKind, const char* key, const char* value) {
+                static_cast<std::map<std::string, std::string>*>(query)->try_emplace(key, value ? value : "");
+                return MHD_YES;
+            },
+            &call.query);
+        const char* authorization = MHD_lookup_connection_value(handle, MHD_HEADER_KIND, MHD_HTTP_HEADER_AUTHORIZATION);
+        call.authorization = authorization ? authorization : "";
+        call.body = std::move(request.body);
+        return {service.Handle(call)};
+    }
+
+    // The peer, or for a trusted proxy the nearest address before it that the proxies forwarded.
+    Address ClientOf(MHD_Connection* handle) const {
+        Address client = ConnectionOf(handle)->address;
+        const char* forwarded = MHD_lookup_connection_value(handle, MHD_HEADER_KIND, "X-Forwarded-For");
+        for (std::string_view rest = forwarded ? forwarded : ""; IsProxy(client) && !rest.empty();) {
+            const std::size_t cut = rest.rfind(',');
+            const std::optional<Address> earlier =
+                ParseAddress(std::string(rest.substr(cut == std::string_view::npos ? 0 : cut + 1)));
+            if (!earlier) break;
+            client = *earlier;
+            rest = rest.substr(0, cut == std::string_view::npos ? 0 : cut);
+        }
+        return client;
+    }
+
+    static MHD_Result Answer(MHD_Connection* handle, const Reply& reply) {
+        const ApiAnswer& answer = reply.answer;
+        MHD_Response* response = MHD_create_response_from_buffer(
+            answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_MUST_COPY);
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+        if (reply.retryAfterSeconds > 0) {
+            MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER,
+                                    std::to_string(reply.retryAfterSeconds).c_str());
+        }
+        const MHD_Result queued = MHD_queue_response(handle, answer.status, response);
+        MHD_destroy_response(response);
+        return queued;
+    }
+
+    LeaderboardService& service;
+    const FrontSettings settings;
+    std::set<Address> proxies;
+    RateLimit logins;
+    RateLimit writes;
+
+    // Only the loop's thread touches these.
+    std::unordered_set<Connection*> connections;
+    std::unordered_map<std::string, int> connectionsOf;
+    int requestsUnderWay = 0;
+
+    MHD_Daemon* daemon = nullptr;
+    std::jthread loop;
+};
+
+HttpFront::HttpFront(LeaderboardService& service, const std::string& host, int port, FrontSettings settings)
+    : listener(std::make_unique<Listener>(service, std::move(settings))), port(listener->Start(host, port)) {}
 
 HttpFront::~HttpFront() = default;

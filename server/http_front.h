@@ -1,15 +1,32 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 class LeaderboardService;
 
-// Serves the leaderboard over HTTP, on threads of its own, for as long as it lives.
+struct FrontSettings {
+    // From the connection, or from the end of the request before it, to the last byte of the request's body.
+    std::chrono::milliseconds requestDeadline{5000};
+    // Before a connection with no request under way is closed.
+    std::chrono::seconds idleTime{2};
+    // Per address, where an IPv6 address counts as its /64 network. 0 means no limit.
+    int connectionsPerAddress = 32;
+    int loginsPerMinute = 30;
+    // Names and scores.
+    int writesPerMinute = 120;
+    // Peers whose last entry in X-Forwarded-For is the address of the client; its only place is a proxy in front.
+    std::vector<std::string> trustedProxies;
+};
+
+// Serves the leaderboard over HTTP, on one thread of its own, for as long as it lives. A peer that waits or trickles
+// holds no thread, only its connection until the deadline.
 class HttpFront {
 public:
-    // Port 0 picks a free one. Throws when the address cannot be had.
-    HttpFront(LeaderboardService& service, const std::string& host, int port);
+    // Port 0 picks a free one. Throws when the address cannot be had, or a proxy's is no address.
+    HttpFront(LeaderboardService& service, const std::string& host, int port, FrontSettings settings = {});
     // Answers the requests under way first.
     ~HttpFront();
 

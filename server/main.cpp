@@ -1,4 +1,7 @@
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <csignal>
 #include <iostream>
 
@@ -18,10 +21,20 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
-void Serve(const std::string& databaseFile, const std::string& host, int port, LeaderboardSettings settings) {
+// Every waiting peer holds a descriptor.
+void AllowAllTheDescriptorsWeMay() {
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+}
+
+void Serve(const std::string& databaseFile, const std::string& host, int port, LeaderboardSettings settings,
+           FrontSettings frontSettings) {
     const sigset_t stopSignals = BlockStopSignals();
+    AllowAllTheDescriptorsWeMay();
     LeaderboardService service(databaseFile, std::move(settings));
-    const HttpFront front(service, host, port);
+    const HttpFront front(service, host, port, std::move(frontSettings));
     std::cout << "Listening on " << host << ':' << front.Port() << '\n' << std::flush;
     int received = 0;
     sigwait(&stopSignals, &received);
@@ -51,10 +64,31 @@ int main(int argc, char** argv) {
     };
     boardOption("--campaign-levels", settings.boards.at(0), "The number of levels in each chapter of campaign_board");
     boardOption("--dungeon-levels", settings.boards.at(1), "The number of waves in each dungeon of dungeon_board");
+
+    FrontSettings front;
+    double deadlineSeconds = std::chrono::duration<double>(front.requestDeadline).count();
+    app.add_option("--request-deadline", deadlineSeconds, "Seconds for a request's headers and body to arrive")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    int idleSeconds = static_cast<int>(front.idleTime.count());
+    app.add_option("--idle-time", idleSeconds, "Seconds that a connection may wait for its next request")
+        ->check(CLI::Range(1, 3600))
+        ->capture_default_str();
+    const auto limitOption = [&](const char* option, int& limit, const char* description) {
+        app.add_option(option, limit, description)->check(CLI::NonNegativeNumber)->capture_default_str();
+    };
+    limitOption("--connections-per-address", front.connectionsPerAddress, "Open connections from one address; 0: any");
+    limitOption("--logins-per-minute", front.loginsPerMinute, "Logins from one address; 0: any");
+    limitOption("--writes-per-minute", front.writesPerMinute, "Names and scores from one address; 0: any");
+    app.add_option("--trusted-proxy", front.trustedProxies,
+                   "The address of a proxy in front, whose X-Forwarded-For then names the client")
+        ->type_name("ADDRESS");
     CLI11_PARSE(app, argc, argv);
+    front.requestDeadline = std::chrono::milliseconds(std::lround(deadlineSeconds * 1000));
+    front.idleTime = std::chrono::seconds(idleSeconds);
 
     try {
-        Serve(databaseFile, address.first, address.second, std::move(settings));
+        Serve(databaseFile, address.first, address.second, std::move(settings), std::move(front));
         return 0;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());

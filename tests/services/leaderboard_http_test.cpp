@@ -151,14 +151,16 @@ TEST(LeaderboardServer, LimitsABodyHoweverItIsSent) {
         };
         const httplib::Result answer = chunked ? client.Post("/v1/login", inChunks, "application/json")
                                                : client.Post("/v1/login", body, "application/json");
-        EXPECT_THAT(answer.value().body, testing::HasSubstr(size > 4096 ? "\"error\"" : "\"token\""));
+        EXPECT_THAT(answer.value().body, testing::HasSubstr(size > 4096 || compressed ? "\"error\"" : "\"token\""));
         return answer->status;
     };
-    for (const auto& [compressed, chunked] : {std::pair{false, false}, {true, false}, {false, true}}) {
-        EXPECT_EQ(post(4096, compressed, chunked), 200);
-        EXPECT_EQ(post(4097, compressed, chunked), 413);
-        EXPECT_EQ(post(200'000, compressed, chunked), 413);
+    for (const bool chunked : {false, true}) {
+        EXPECT_EQ(post(4096, false, chunked), 200);
+        EXPECT_EQ(post(4097, false, chunked), 413);
+        EXPECT_EQ(post(200'000, false, chunked), 413);
     }
+    // The game sends none, and one that unpacks to far more than it is would get past the limit.
+    EXPECT_EQ(post(4096, true, false), 415);
 }
 
 TEST(RemoteLeaderboard, RubbishEndsOnTheFailurePath) {

@@ -8,14 +8,17 @@
 
 #include <stdexcept>
 
-ServerProcess::ServerProcess(const std::string& databaseFile) {
+ServerProcess::ServerProcess(const std::string& databaseFile, const std::vector<std::string>& options) {
+    std::vector<const char*> arguments = {LEADERBOARD_SERVER, "--db", databaseFile.c_str(), "--listen", "127.0.0.1:0"};
+    for (const std::string& option : options) arguments.push_back(option.c_str());
+    arguments.push_back(nullptr);
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0 || (process = fork()) < 0) throw std::runtime_error("cannot start a process");
     if (process == 0) {
         // A test that crashes must not leave its server behind.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
-        execl(LEADERBOARD_SERVER, LEADERBOARD_SERVER, "--db", databaseFile.c_str(), "--listen", "127.0.0.1:0", nullptr);
+        execv(LEADERBOARD_SERVER, const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
     close(output[1]);
@@ -27,6 +30,7 @@ ServerProcess::ServerProcess(const std::string& databaseFile) {
         throw std::runtime_error("leaderboard-server did not start");
     }
     url = "http://" + line.substr(line.rfind(' ') + 1);
+    port = std::stoi(line.substr(line.rfind(':') + 1));
 }
 
 ServerProcess::~ServerProcess() {

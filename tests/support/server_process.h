@@ -3,20 +3,24 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 // The real leaderboard-server, listening on a free port for as long as this lives.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::string& databaseFile);
+    // The options are the server's own, after --db and --listen.
+    explicit ServerProcess(const std::string& databaseFile, const std::vector<std::string>& options = {});
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess();
 
     const std::string& Url() const { return url; }
+    int Port() const { return port; }
     // Gives the wait status, which is 0 after a clean exit.
     int End(int signal);
 
 private:
     pid_t process = 0;
     std::string url;
+    int port = 0;
 };

@@ -1,0 +1,360 @@
+// A client that means harm, against the real server on loopback. Each case says what must hold.
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/platform/temp_folder.h"
+#include "support/server_process.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using nlohmann::json;
+
+// A connection from one of the loopback addresses, so that each test can be many peers.
+class Peer {
+public:
+    Peer(const std::string& from, int port) {
+        sockaddr_in local{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        // One that fails shows as a request without an answer.
+        if (bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+            connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+            close(std::exchange(socket, -1));
+        }
+    }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+    ~Peer() { close(socket); }
+
+    // False once the server has hung up.
+    bool Send(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            bytes.remove_prefix(sent);
+        }
+        return true;
+    }
+
+    // What came before the server hung up, or before `until`.
+    std::string ReadToEnd(Clock::time_point until) const {
+        std::string received;
+        char buffer[4096];
+        while (Wait(until)) {
+            const ssize_t size = recv(socket, buffer, sizeof buffer, 0);
+            if (size <= 0) break;
+            received.append(buffer, size);
+        }
+        return received;
+    }
+
+    // Whether the server hung up before `until`; whatever it said first is passed over.
+    bool IsCut(Clock::time_point until) const {
+        char buffer[4096];
+        while (Wait(until)) {
+            if (recv(socket, buffer, sizeof buffer, 0) <= 0) return true;
+        }
+        return socket < 0;
+    }
+
+private:
+    bool Wait(Clock::time_point until) const {
+        if (socket < 0) return false;
+        pollfd readable{.fd = socket, .events = POLLIN};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        return poll(&readable, 1, static_cast<int>(std::max(left.count(), 0L))) > 0;
+    }
+
+    int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
+struct Answer {
+    int status = 0;
+    std::string headers;
+    json body;
+};
+
+Answer Read(const std::string& raw) {
+    Answer answer;
+    const std::size_t end = raw.find("\r\n\r\n");
+    if (!raw.starts_with("HTTP/1.1 ") || end == std::string::npos) return answer;
+    answer.status = std::stoi(raw.substr(9, 3));
+    answer.headers = raw.substr(0, end);
+    answer.body = json::parse(raw.substr(end + 4), nullptr, false);
+    return answer;
+}
+
+// One request on a connection of its own.
+Answer Call(int port, const std::string& from, std::string_view head, std::string_view body = {}) {
+    const Peer peer(from, port);
+    peer.Send(fmt::format("{} HTTP/1.1\r\nHost: leaderboard\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", head,
+                          body.size(), body));
+    return Read(peer.ReadToEnd(Clock::now() + 5s));
+}
+
+// The game's requests, from one address.
+class Player {
+public:
+    Player(int port, std::string from = "127.0.0.1") : port(port), from(std::move(from)) {}
+
+    Answer Login(const std::string& device) {
+        Answer answer = Send("POST /v1/login", json{{"deviceId", device}}.dump());
+        if (answer.status == 200) {
+            token = answer.body.at("token").get<std::string>();
+            id = answer.body.at("playerId").get<std::string>();
+        }
+        return answer;
+    }
+    Answer Name(const std::string& name) { return Send("PUT /v1/name", json{{"displayName", name}}.dump()); }
+    Answer Score(int value, const std::string& board = "campaign_board") {
+        return Send("PUT /v1/statistics", json{{"statistics", {{{"name", board}, {"value", value}}}}}.dump());
+    }
+    Answer Board(const std::string& board = "campaign_board") { return Send("GET /v1/boards/" + board + "?count=100"); }
+    // Of the board's rows, the one of `player`, as "name:value".
+    std::string RowOf(const std::string& player, const std::string& board = "campaign_board") {
+        for (const json& row : Board(board).body.value("entries", json::array())) {
+            if (row.at("playerId") == player)
+                return fmt::format("{}:{}", row.at("displayName").get<std::string>(), row.at("value").get<int>());
+        }
+        return "absent";
+    }
+
+    Answer Send(const std::string& head, std::string_view body = {}, const std::string& headers = {}) {
+        const Peer peer(from, port);
+        peer.Send(
+            fmt::format("{} HTTP/1.1\r\nHost: leaderboard\r\nConnection: close\r\nAuthorization: Bearer {}\r\n"
+                        "Content-Length: {}\r\n{}\r\n{}",
+                        head, token, body.size(), headers, body));
+        return Read(peer.ReadToEnd(Clock::now() + 5s));
+    }
+
+    std::string token;
+    std::string id;
+
+private:
+    int port;
+    std::string from;
+};
+
+std::string Repeated(std::string_view text, int times) {
+    std::string all;
+    while (times-- > 0) all += text;
+    return all;
+}
+
+class HostileClient : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // Hundreds of peers need as many descriptors.
+        rlimit descriptors{};
+        getrlimit(RLIMIT_NOFILE, &descriptors);
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
+
+    TempFolder folder;
+    std::string database = folder.Path() / "board.db";
+};
+
+TEST_F(HostileClient, RubbishIsRefusedAndChangesNothing) {
+    const ServerProcess server(database);
+    Player ann(server.Port());
+    ASSERT_EQ(ann.Login("ann").status, 200);
+    ASSERT_EQ(ann.Name("Ann_1").status, 200);
+    ASSERT_EQ(ann.Score(2005).status, 200);
+
+    const auto statistics = [](const std::string& items) { return R"({"statistics":[)" + items + "]}"; };
+    std::string manyBoards;
+    for (int i = 0; i < 120; ++i) manyBoards += fmt::format(R"({}{{"name":"board{}","value":-5}})", i ? "," : "", i);
+    // A request line, a body, and the status that must come back.
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"PUT /v1/statistics", statistics(R"({"name":"campaign_board","value":2147483647})"), 400},
+        {"PUT /v1/statistics", statistics(R"({"name":"invented","value":-5})"), 400},
+        {"PUT /v1/statistics", statistics(manyBoards), 400},
+        {"PUT /v1/statistics", statistics(R"({"name":"campaign_board","value":2006},{"name":"x","value":1})"), 400},
+        {"PUT /v1/statistics", "{", 400},
+        {"PUT /v1/statistics", std::string(5000, ' '), 413},
+        {"PUT /v1/statistics", Repeated("[", 2000) + Repeated("]", 2000), 400},
+        {"PUT /v1/name", Repeated(R"({"a":)", 600) + "1" + Repeated("}", 600), 400},
+        {"PUT /v1/name", R"({"displayName":"Eve"})" + std::string(5000, ' '), 413},
+        {"GET /v1/boards/invented", "", 404},
+        {"GET /v1/boards/%ZZ", "", 404},
+        {"GET /v1/boards/campaign_board?count=100000000000000000000", "", 400},
+        {"DELETE /v1/name", "", 405},
+    };
+    for (const auto& [head, body, status] : cases) {
+        const Answer answer = ann.Send(head, body);
+        EXPECT_EQ(answer.status, status) << head << ' ' << body.substr(0, 60);
+        EXPECT_TRUE(answer.body.contains("error")) << head;
+    }
+    EXPECT_EQ(ann.Board().body.at("entries").size(), 1);
+    EXPECT_EQ(ann.Board("invented").status, 404);
+
+    // Neither the library's refusals nor a body that is far too long end the server.
+    const std::string rawRequests[] = {"HELLO\r\n\r\n",
+                                       "GET / HTTP/1.1\r\nHost: x\r\nX: " + std::string(20'000, 'a') + "\r\n\r\n",
+                                       "PUT /v1/name HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nZZ\r\n"};
+    for (const std::string& raw : rawRequests) {
+        const Peer peer("127.0.0.1", server.Port());
+        peer.Send(raw);
+        const int status = Read(peer.ReadToEnd(Clock::now() + 5s)).status;
+        EXPECT_TRUE(status == 0 || (status >= 400 && status < 500)) << status << ' ' << raw.substr(0, 20);
+    }
+    const Answer huge = ann.Send("PUT /v1/name", std::string(2 << 20, ' '));
+    EXPECT_TRUE(huge.status == 0 || huge.status == 413) << huge.status;
+    EXPECT_EQ(ann.RowOf(ann.id), "Ann_1:2005");
+}
+
+TEST_F(HostileClient, AScoreOnlyRises) {
+    const ServerProcess server(database);
+    Player ann(server.Port());
+    ASSERT_EQ(ann.Login("ann").status, 200);
+    for (const int value : {2005, 1030, 2004, 2005}) EXPECT_EQ(ann.Score(value).status, 200) << value;
+    EXPECT_EQ(ann.RowOf(ann.id), ":2005");
+}
+
+// Half of them trickle their headers, the others a body, and each keeps its connection busy.
+TEST_F(HostileClient, SlowPeersHoldUpNoOrdinaryRequestAndAreCutAtTheDeadline) {
+    constexpr int SLOW_PEERS = 200, PER_ADDRESS = 20;
+    constexpr auto DEADLINE = 3s;
+    const ServerProcess server(database, {"--request-deadline", "3"});
+    std::vector<std::unique_ptr<Peer>> slow;
+    const auto start = Clock::now();
+    for (int i = 0; i < SLOW_PEERS; ++i) {
+        slow.push_back(std::make_unique<Peer>(fmt::format("127.0.1.{}", 1 + i / PER_ADDRESS), server.Port()));
+        const bool sendsABody = i % 2;
+        slow.back()->Send(sendsABody ? "PUT /v1/name HTTP/1.1\r\nHost: x\r\nContent-Length: 900\r\n\r\n{"
+                                     : "GET /v1/boards/campaign_board HTTP/1.1\r\nHost: x\r\nX-Slow: ");
+    }
+    std::jthread trickle([&](const std::stop_token& stop) {
+        for (int round = 0; round < 50 && !stop.stop_requested(); ++round) {
+            for (const auto& peer : slow) peer->Send(" ");
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+
+    Player ann(server.Port(), "127.0.0.2");
+    for (int i = 0; i < 10; ++i) {
+        const auto sent = Clock::now();
+        EXPECT_EQ(i == 0 ? ann.Login("ann").status : ann.Board().status, 200);
+        EXPECT_LT(Clock::now() - sent, 1s) << "request " << i;
+    }
+    if (Clock::now() - start < DEADLINE - 500ms) {
+        const auto stillOpen = std::ranges::count_if(slow, [](const auto& peer) { return !peer->IsCut(Clock::now()); });
+        EXPECT_EQ(stillOpen, SLOW_PEERS) << "peers were cut before the deadline";
+    }
+    const auto cut = std::ranges::count_if(slow, [&](const auto& peer) { return peer->IsCut(start + DEADLINE + 2s); });
+    EXPECT_EQ(cut, SLOW_PEERS);
+    EXPECT_EQ(ann.Board().status, 200);
+}
+
+TEST_F(HostileClient, OneAddressGetsNoMoreConnectionsThanItsShare) {
+    const ServerProcess server(database, {"--connections-per-address", "4"});
+    std::vector<std::unique_ptr<Peer>> held;
+    for (int i = 0; i < 4; ++i) held.push_back(std::make_unique<Peer>("127.0.0.3", server.Port()));
+    // They are counted once the server has taken them.
+    EXPECT_EQ(Call(server.Port(), "127.0.0.4", "GET /v1/boards/campaign_board").status, 401);
+
+    const Peer extra("127.0.0.3", server.Port());
+    EXPECT_TRUE(extra.IsCut(Clock::now() + 2s));
+    EXPECT_EQ(Call(server.Port(), "127.0.0.4", "GET /v1/boards/campaign_board").status, 401);
+
+    held.pop_back();
+    int status = 0;
+    for (const auto until = Clock::now() + 2s; status == 0 && Clock::now() < until;) {
+        status = Call(server.Port(), "127.0.0.3", "GET /v1/boards/campaign_board").status;
+    }
+    EXPECT_EQ(status, 401);
+}
+
+TEST_F(HostileClient, FloodsOfLoginsAndWritesGetA429AndSpareOtherAddresses) {
+    const ServerProcess server(database, {"--logins-per-minute", "10", "--writes-per-minute", "5"});
+    std::map<int, int> logins;
+    for (int i = 0; i < 40; ++i) {
+        const Answer answer = Player(server.Port(), "127.0.0.5").Login(fmt::format("flood {}", i));
+        ++logins[answer.status];
+        if (answer.status == 429) {
+            EXPECT_THAT(answer.headers, testing::HasSubstr("Retry-After: "));
+            EXPECT_THAT(answer.body.value("error", ""), testing::HasSubstr("try again in"));
+        }
+    }
+    EXPECT_EQ(logins, (std::map<int, int>{{200, 10}, {429, 30}}));
+
+    Player bob(server.Port(), "127.0.0.6");
+    ASSERT_EQ(bob.Login("bob").status, 200);
+    std::vector<int> writes;
+    for (int i = 0; i < 7; ++i)
+        writes.push_back(i % 2 ? bob.Name(fmt::format("Bob_{}", i)).status : bob.Score(1001 + i).status);
+    EXPECT_THAT(writes, testing::ElementsAre(200, 200, 200, 200, 200, 429, 429));
+    EXPECT_EQ(bob.RowOf(bob.id), "Bob_3:1005");
+}
+
+TEST_F(HostileClient, OnlyATrustedProxyNamesTheClient) {
+    const ServerProcess server(database, {"--logins-per-minute", "2", "--trusted-proxy", "127.0.0.7"});
+    const auto login = [&](const std::string& from, const std::string& forwardedFor) {
+        return Player(server.Port(), from)
+            .Send("POST /v1/login", R"({"deviceId":"d"})", "X-Forwarded-For: " + forwardedFor + "\r\n")
+            .status;
+    };
+    std::vector<int> statuses;
+    for (const char* client :
+         {"198.51.100.1", "198.51.100.1", "198.51.100.1", "198.51.100.2", "198.51.100.99, 198.51.100.3"})
+        statuses.push_back(login("127.0.0.7", client));
+    EXPECT_THAT(statuses, testing::ElementsAre(200, 200, 429, 200, 200));
+
+    statuses.clear();
+    for (int i = 0; i < 3; ++i) statuses.push_back(login("127.0.0.8", fmt::format("198.51.100.{}", 10 + i)));
+    EXPECT_THAT(statuses, testing::ElementsAre(200, 200, 429));
+}
+
+// Writers push rising scores until the kill; whatever was answered 200 before it is on the board after it.
+TEST_F(HostileClient, AKillDuringWritesLosesNothingThatWasAccepted) {
+    constexpr int WRITERS = 4;
+    std::vector<std::string> ids(WRITERS);
+    std::vector<std::atomic<int>> accepted(WRITERS);
+    {
+        ServerProcess server(database, {"--writes-per-minute", "0"});
+        std::vector<std::jthread> writers;
+        for (int w = 0; w < WRITERS; ++w) {
+            writers.emplace_back([&, w] {
+                Player writer(server.Port(), fmt::format("127.0.2.{}", w + 1));
+                if (writer.Login(fmt::format("writer {}", w)).status != 200) return;
+                ids[w] = writer.id;
+                for (int chapter = 1; chapter <= 10; ++chapter) {
+                    for (int level = 1; level <= 31; ++level) {
+                        const int value = chapter * 1000 + level;
+                        if (writer.Score(value).status != 200) return;
+                        accepted[w] = value;
+                    }
+                }
+            });
+        }
+        std::this_thread::sleep_for(300ms);
+        server.End(SIGKILL);
+    }
+    const ServerProcess server(database);
+    Player reader(server.Port());
+    ASSERT_EQ(reader.Login("reader").status, 200);
+    for (int w = 0; w < WRITERS; ++w) {
+        ASSERT_GT(accepted[w], 0) << "writer " << w << " wrote nothing before the kill";
+        const std::string row = reader.RowOf(ids[w]);
+        ASSERT_NE(row, "absent");
+        EXPECT_GE(std::stoi(row.substr(row.find(':') + 1)), accepted[w]) << "writer " << w;
+    }
+}
+
+}  // namespace
