@@ -38,7 +38,9 @@ std::string Populate(const std::string& file) {
 int CrowdedServerPort() {
     static const TempFolder folder;
     static LeaderboardService service(Populate(folder.Path() / "board.db"));
-    static const HttpFront front(service, "127.0.0.1", 0);
+    // One address stands for many phones here, so it has no limits of its own.
+    static const HttpFront front(service, "127.0.0.1", 0,
+                                 {.connectionsPerAddress = 0, .loginsPerMinute = 0, .writesPerMinute = 0});
     return front.Port();
 }
 
@@ -71,10 +73,17 @@ void LeaderboardAroundMe(benchmark::State& state) {
 }
 
 // Every score is a new best, so every request waits for the disk. It goes to a board that the queries do not read.
+// Players take turns, each climbing the fifteen waves of the dungeons, since a score may only rise.
 void LeaderboardNewScore(benchmark::State& state) {
-    static std::atomic<int> best = 0;
+    static std::atomic<int> sent = 0;
     Measure(state, [](httplib::Client& client) {
-        const auto body = fmt::format(R"({{"statistics":[{{"name":"dungeon_board","value":{}}}]}})", ++best);
+        constexpr int WAVES = 5;
+        constexpr int STEPS = 3 * WAVES;
+        const int turn = sent++;
+        const int step = turn % STEPS;
+        client.set_bearer_token_auth(TokenOf(turn / STEPS % PLAYERS));
+        const int value = (step / WAVES + 1) * 1000 + step % WAVES + 1;
+        const auto body = fmt::format(R"({{"statistics":[{{"name":"dungeon_board","value":{}}}]}})", value);
         return client.Put("/v1/statistics", body, "application/json");
     });
 }
