@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/crypto.h"
+#include "server/display_name.h"
 #include "server/leaderboard_store.h"
 
 namespace {
@@ -100,8 +101,8 @@ PlayerId Authenticate(LeaderboardStore& store, std::string_view authorization) {
 
 Json SetName(LeaderboardStore& store, PlayerId player, const Json& body) {
     const std::string name = TextField(body, "displayName");
-    const auto characters = std::ranges::count_if(name, [](char byte) { return (byte & 0xC0) != 0x80; });
-    Require(characters >= 1 && characters <= MAX_DISPLAY_NAME_CHARACTERS, "displayName must have 1 to 40 characters");
+    const std::optional<NameFault> fault = FindNameFault(name);
+    Require(!fault, fault ? DescribeNameFault(*fault) : "");
     store.SetName(player, name);
     return Json::object();
 }
@@ -177,7 +178,8 @@ std::vector<BoardRange> LeaderboardSettings::GameBoards() {
 }
 
 LeaderboardService::LeaderboardService(const std::string& databaseFile, LeaderboardSettings settings)
-    : settings(std::move(settings)), store(std::make_unique<LeaderboardStore>(databaseFile)) {}
+    : settings(std::move(settings)),
+      store(std::make_unique<LeaderboardStore>(databaseFile, this->settings.tokenIdleTime)) {}
 
 LeaderboardService::~LeaderboardService() = default;
 

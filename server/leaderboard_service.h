@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "server/api_message.h"
-
-class LeaderboardStore;
+#include "server/leaderboard_store.h"
 
 // A board whose values are chapter × CHAPTER_WEIGHT + level.
 struct BoardRange {
@@ -26,6 +25,8 @@ struct LeaderboardSettings {
     static std::vector<BoardRange> GameBoards();
 
     std::vector<BoardRange> boards = GameBoards();
+    // A token that goes unused for this long ends, and its player logs in again.
+    std::chrono::seconds tokenIdleTime = DEFAULT_TOKEN_IDLE_TIME;
 };
 
 // The whole backend. The HTTP front and the game's embedded use both go through Handle.

@@ -1,6 +1,7 @@
 #include "server/leaderboard_store.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -13,7 +14,8 @@ constexpr const char* SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS players(
         id INTEGER PRIMARY KEY, device_hash TEXT NOT NULL UNIQUE, model TEXT NOT NULL, os TEXT NOT NULL,
         country TEXT NOT NULL, name TEXT NOT NULL DEFAULT '');
-    CREATE TABLE IF NOT EXISTS tokens(id INTEGER PRIMARY KEY, hash TEXT NOT NULL UNIQUE, player INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS tokens(
+        id INTEGER PRIMARY KEY, hash TEXT NOT NULL UNIQUE, player INTEGER NOT NULL, last_used INTEGER NOT NULL);
     CREATE INDEX IF NOT EXISTS tokens_by_player ON tokens(player);
     CREATE TABLE IF NOT EXISTS scores(
         arrival INTEGER PRIMARY KEY, board TEXT NOT NULL, player INTEGER NOT NULL, value INTEGER NOT NULL,
@@ -29,6 +31,25 @@ constexpr const char* SCHEMA = R"(
         DELETE FROM tallies WHERE board = old.board AND value = old.value AND players = 0;
     END
 )";
+
+// In seconds since 1970, as the file outlives the process.
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// Files from before tokens ended: theirs count as used when the file is first opened.
+void GiveTokensATimeOfUse(Database& database) {
+    bool hasIt = false;
+    for (QueryRows columns = database.Query("PRAGMA table_info(tokens)"); columns.Next();) {
+        hasIt = hasIt || columns.Text(1) == "last_used";
+    }
+    database.Transaction([&] {
+        if (!hasIt) database.Run("ALTER TABLE tokens ADD COLUMN last_used INTEGER NOT NULL DEFAULT 0");
+        database.Run("UPDATE tokens SET last_used = ? WHERE last_used = 0", Now());
+        database.Run("CREATE INDEX IF NOT EXISTS tokens_by_use ON tokens(last_used)");
+    });
+}
 
 std::optional<std::int64_t> FirstNumber(QueryRows rows) {
     return rows.Next() ? std::optional(rows.Number(0)) : std::nullopt;
@@ -50,7 +71,13 @@ std::optional<Place> PlaceAt(Database& database, const std::string& board, std::
 
 }  // namespace
 
-LeaderboardStore::LeaderboardStore(const std::string& file) : database(file, SCHEMA) {}
+LeaderboardStore::LeaderboardStore(const std::string& file, std::chrono::seconds tokenIdleTime)
+    : database(file, SCHEMA),
+      tokenIdleTime(tokenIdleTime.count()),
+      // Often enough that a token in use never ends, and seldom enough that reading a board rarely writes.
+      touchInterval(std::min<std::int64_t>(this->tokenIdleTime / 8, 3600)) {
+    GiveTokensATimeOfUse(database);
+}
 
 PlayerId LeaderboardStore::Login(const KnownDevice& device, const std::string& tokenHash) {
     PlayerId player = 0;
@@ -60,17 +87,34 @@ PlayerId LeaderboardStore::Login(const KnownDevice& device, const std::string& t
             "ON CONFLICT DO UPDATE SET model = ?2, os = ?3, country = ?4",
             device.idHash, device.model, device.os, device.country);
         player = FirstNumber(database.Query("SELECT id FROM players WHERE device_hash = ?", device.idHash)).value();
-        database.Run("INSERT INTO tokens(hash, player) VALUES(?, ?)", tokenHash, player);
+        const std::int64_t now = Now();
+        database.Run("INSERT INTO tokens(hash, player, last_used) VALUES(?, ?, ?)", tokenHash, player, now);
         database.Run(
             "DELETE FROM tokens WHERE id IN "
             "(SELECT id FROM tokens WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
             player, TOKENS_PER_PLAYER);
+        // Those of players who never came back.
+        database.Run("DELETE FROM tokens WHERE last_used < ?", now - tokenIdleTime);
     });
     return player;
 }
 
 std::optional<PlayerId> LeaderboardStore::PlayerOf(const std::string& tokenHash) {
-    return FirstNumber(database.Query("SELECT player FROM tokens WHERE hash = ?", tokenHash));
+    std::optional<PlayerId> player;
+    std::int64_t lastUsed = 0;
+    if (QueryRows token = database.Query("SELECT player, last_used FROM tokens WHERE hash = ?", tokenHash);
+        token.Next()) {
+        player = token.Number(0);
+        lastUsed = token.Number(1);
+    }
+    const std::int64_t now = Now();
+    if (!player || now - lastUsed <= touchInterval) return player;
+    if (now - lastUsed > tokenIdleTime) {
+        database.Run("DELETE FROM tokens WHERE hash = ?", tokenHash);
+        return std::nullopt;
+    }
+    database.Run("UPDATE tokens SET last_used = ? WHERE hash = ?", now, tokenHash);
+    return player;
 }
 
 void LeaderboardStore::SetName(PlayerId player, const std::string& displayName) {

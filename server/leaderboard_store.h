@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,13 +31,17 @@ struct BoardRow {
     std::int64_t position;
 };
 
+inline constexpr std::chrono::seconds DEFAULT_TOKEN_IDLE_TIME = std::chrono::days(30);
+
 // The leaderboard's tables. Each write is one transaction. One thread at a time.
 class LeaderboardStore {
 public:
-    explicit LeaderboardStore(const std::string& file);
+    explicit LeaderboardStore(const std::string& file, std::chrono::seconds tokenIdleTime = DEFAULT_TOKEN_IDLE_TIME);
 
-    // Creates the device's player on first use.
+    // Creates the device's player on first use. The token ends when it has not been used for the idle time, and
+    // when the player has logged in eight times since.
     PlayerId Login(const KnownDevice& device, const std::string& tokenHash);
+    // Empty for a token that has ended.
     std::optional<PlayerId> PlayerOf(const std::string& tokenHash);
     void SetName(PlayerId player, const std::string& displayName);
     // A player's highest value stands.
@@ -54,4 +59,6 @@ private:
     std::optional<std::int64_t> PositionOf(const std::string& board, PlayerId player);
 
     Database database;
+    std::int64_t tokenIdleTime;
+    std::int64_t touchInterval;
 };

@@ -64,6 +64,13 @@ int main(int argc, char** argv) {
     };
     boardOption("--campaign-levels", settings.boards.at(0), "The number of levels in each chapter of campaign_board");
     boardOption("--dungeon-levels", settings.boards.at(1), "The number of waves in each dungeon of dungeon_board");
+    std::int64_t tokenIdleSeconds = settings.tokenIdleTime.count();
+    const std::map<std::string, std::int64_t> units = {{"s", 1}, {"m", 60}, {"h", 3600}, {"d", 86400}};
+    app.add_option("--token-idle-time", tokenIdleSeconds, "How long a token may go unused, such as 30d, 12h or 90s")
+        ->transform(CLI::AsNumberWithUnit(units, CLI::AsNumberWithUnit::UNIT_REQUIRED))
+        ->check(CLI::PositiveNumber)
+        ->type_name("TIME")
+        ->default_str("30d");
 
     FrontSettings front;
     double deadlineSeconds = std::chrono::duration<double>(front.requestDeadline).count();
@@ -86,6 +93,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     front.requestDeadline = std::chrono::milliseconds(std::lround(deadlineSeconds * 1000));
     front.idleTime = std::chrono::seconds(idleSeconds);
+    settings.tokenIdleTime = std::chrono::seconds(tokenIdleSeconds);
 
     try {
         Serve(databaseFile, address.first, address.second, std::move(settings), std::move(front));

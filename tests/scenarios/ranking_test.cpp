@@ -150,6 +150,24 @@ TEST_F(Ranking, TheProfileNeedsANameAndTakesNoLongerOneThanTheBackend) {
     EXPECT_THAT(PopupManager::OpenPopups(), ElementsAre(Scenes::Find<RankingPopup>()));
 }
 
+// The backend would refuse them for the same reasons.
+TEST_F(Ranking, TheProfileSaysWhyANameWouldNotShowAsTyped) {
+    StartAtHome();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Ann\xE2\x80\xAE", "The name cannot hold marks that change the direction of the text"},
+        {"A\xE2\x80\x8Bnn", "The name cannot hold invisible characters"},
+        {"Ann\xC2\x85", "The name cannot hold control characters or line breaks"}};
+    for (const auto& [name, why] : cases) {
+        EnterProfile(name, 1);
+        game->Tap("nextBtn");
+        game->Wait(1);
+        EXPECT_TRUE(Toasts(why)) << why;
+        game->Await("nextBtn");
+        game->Tap("closeBtn");
+    }
+    EXPECT_FALSE(SessionPref::IsSetProfile());
+}
+
 TEST_F(Ranking, OfflineTheProfileCanBeRetriedAndTheBoardKeepsWaiting) {
     options.launch.settings = {"leaderboardUrl=http://127.0.0.1:1"};
     StartAtHome();

@@ -227,6 +227,51 @@ TEST_F(HostileClient, AScoreOnlyRises) {
     EXPECT_EQ(ann.RowOf(ann.id), ":2005");
 }
 
+TEST_F(HostileClient, NamesThatWouldNotShowAsTypedAreRefused) {
+    const ServerProcess server(database);
+    Player ann(server.Port());
+    ASSERT_EQ(ann.Login("ann").status, 200);
+    ASSERT_EQ(ann.Name("Ann_1").status, 200);
+    ASSERT_EQ(ann.Score(1001).status, 200);
+    // JSON's escapes, and bytes that are no UTF-8.
+    for (const std::string name :
+         {R"(Ann\nLee_1)", R"(Ann\u0000_1)", R"(\u0007Ann_1)", R"(Ann\u202e1_nnA)", R"(Ann\u200b_1)", "Ann\xC3(_1"}) {
+        const Answer answer = ann.Send("PUT /v1/name", R"({"displayName":")" + name + R"("})");
+        EXPECT_EQ(answer.status, 400) << name;
+        EXPECT_TRUE(answer.body.contains("error")) << name;
+    }
+    EXPECT_EQ(ann.RowOf(ann.id), "Ann_1:1001");
+}
+
+TEST_F(HostileClient, ATokenEndsUnusedAndEightLoginsLater) {
+    {
+        const ServerProcess server(database, {"--token-idle-time", "1s"});
+        Player ann(server.Port());
+        ASSERT_EQ(ann.Login("ann").status, 200);
+        EXPECT_EQ(ann.Board().status, 200);
+        const std::string stale = ann.token;
+        std::this_thread::sleep_for(2200ms);
+        EXPECT_EQ(ann.Board().status, 401);
+        ASSERT_EQ(ann.Login("ann").status, 200);
+        EXPECT_EQ(ann.Board().status, 200);
+        ann.token = stale;
+        EXPECT_EQ(ann.Board().status, 401);
+    }
+    const ServerProcess server(database);
+    Player bob(server.Port());
+    std::vector<std::string> tokens;
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_EQ(bob.Login("bob").status, 200);
+        tokens.push_back(bob.token);
+    }
+    std::vector<int> statuses;
+    for (const std::string& token : tokens) {
+        bob.token = token;
+        statuses.push_back(bob.Board().status);
+    }
+    EXPECT_THAT(statuses, testing::ElementsAre(401, 200, 200, 200, 200, 200, 200, 200, 200));
+}
+
 // Half of them trickle their headers, the others a body, and each keeps its connection busy.
 TEST_F(HostileClient, SlowPeersHoldUpNoOrdinaryRequestAndAreCutAtTheDeadline) {
     constexpr int SLOW_PEERS = 200, PER_ADDRESS = 20;

@@ -106,6 +106,8 @@ TEST_F(LeaderboardApi, RefusesBadRequestsAndChangesNothing) {
         {name(R"({"displayName":")" + Repeated("é", 41) + "\"}"), 400},
         {name("{\"displayName\":\"\xC3(\"}"), 400},
         {name(R"({"displayName":"\ud800"})"), 400},
+        {name(R"({"displayName":"Eve\u0000_1"})"), 400},
+        {name(R"({"displayName":"Eve\u202e1_evE"})"), 400},
         {name(R"({"displayName":"Eve"})" + std::string(4096, ' ')), 413},
         {{"PUT", "/v1/statistics", {}, ann, R"({"statistics":{}})"}, 400},
         {afterAGoodScore("7"), 400},
@@ -199,6 +201,23 @@ TEST_F(LeaderboardApi, StoresNeitherDeviceIdNorToken) {
     EXPECT_TRUE(stored.find("Findable") != std::string::npos);
     EXPECT_TRUE(stored.find("a very secret device") == std::string::npos);
     EXPECT_TRUE(stored.find(player.substr(player.find(' ') + 1)) == std::string::npos);
+}
+
+// Such a file has tokens that never end. Theirs begin to count when it is first opened.
+TEST(LeaderboardStore, OpensAFileFromBeforeTokensEnded) {
+    const TempFolder folder;
+    const std::string file = folder.Path() / "board.db";
+    Database(file,
+             "CREATE TABLE players(id INTEGER PRIMARY KEY, device_hash TEXT NOT NULL UNIQUE, model TEXT NOT NULL, "
+             "os TEXT NOT NULL, country TEXT NOT NULL, name TEXT NOT NULL DEFAULT '');"
+             "CREATE TABLE tokens(id INTEGER PRIMARY KEY, hash TEXT NOT NULL UNIQUE, player INTEGER NOT NULL);"
+             "INSERT INTO players(device_hash, model, os, country) VALUES('d', 'phone', 'Linux', 'VN');"
+             "INSERT INTO tokens(hash, player) VALUES('old', 1)");
+    LeaderboardStore store(file);
+    EXPECT_EQ(store.PlayerOf("old"), 1);
+    EXPECT_EQ(store.Login({.idHash = "d"}, "new"), 1);
+    EXPECT_EQ(store.PlayerOf("new"), 1);
+    EXPECT_EQ(store.PlayerOf("old"), 1);
 }
 
 TEST(LeaderboardStore, RanksLikeASortedListOfFirstArrivals) {

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <optional>
+#include <thread>
 
 #include "engine/assets/fields.h"
 #include "save/local_storage_utils.h"
@@ -103,6 +104,23 @@ TEST_F(Leaderboard, APlayerWhoMovesToAServerKeepsTheirName) {
     const ServerProcess server(folder.Path() / "board.db");
     StartAndLogIn(folder, {"leaderboardUrl=" + server.Url()});
     EXPECT_THAT(Board(), ElementsAre("Ann_2:1001*"));
+}
+
+TEST_F(Leaderboard, WhenTheServerEndsTheTokenTheGameLogsInAgain) {
+    const ServerProcess server(folder.Path() / "board.db", {"--token-idle-time", "1s"});
+    StartAndLogIn(folder, {"leaderboardUrl=" + server.Url()});
+    SessionPref::SaveHighestLevel(0, 4);
+    EXPECT_EQ(Position(), 0);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    EXPECT_EQ(Position(), std::nullopt);
+    std::vector<SentEvent> events = Events();
+    for (int frame = 0; frame < 1000 && events.size() < 2; ++frame) {
+        RunFrames();
+        std::ranges::move(Events(), std::back_inserter(events));
+    }
+    EXPECT_THAT(events, ElementsAre(SentEvent{"ranking_login_success"}, SentEvent{"ranking_login_success"}));
+    EXPECT_EQ(Position(), 0);
 }
 
 TEST_F(Leaderboard, OfflineTheGameSimplyHasNone) {

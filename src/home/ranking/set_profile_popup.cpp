@@ -10,6 +10,7 @@
 #include "framework/ui/popup_manager.h"
 #include "home/ranking/ranking_popup.h"
 #include "save/session_player.h"
+#include "server/display_name.h"
 #include "services/leaderboard/leaderboard_manager.h"
 #include "services/leaderboard/leaderboard_utils.h"
 
@@ -87,9 +88,13 @@ void SetProfilePopup::Next() {
         NotiManager::AddNoti("Must have at least 1 character in the name", RED);
         return;
     }
+    const std::string displayName = LeaderboardUtils::GetDisplayName(nameInput->Text(), _avatarId);
+    if (const std::optional<NameFault> fault = FindNameFault(displayName)) {
+        NotiManager::AddNoti(std::string(DescribeNameFault(*fault)), RED);
+        return;
+    }
     ShowSending(true);
-    LeaderboardManager::UpdatePlayerDisplayName(LeaderboardUtils::GetDisplayName(nameInput->Text(), _avatarId),
-                                                Callback(&SetProfilePopup::OnNameAnswered));
+    LeaderboardManager::UpdatePlayerDisplayName(displayName, Callback(&SetProfilePopup::OnNameAnswered));
 }
 
 void SetProfilePopup::OnNameAnswered(bool accepted) {

@@ -72,10 +72,11 @@ struct BackendClient::Call {
     std::future<ApiAnswer> pending;
     Reader read;
     OnError onError;
+    // What it was sent with; empty for a call that was refused before it left.
+    std::string authorization;
 
     // The callback that the answer calls for.
-    Action Outcome() {
-        const ApiAnswer answer = pending.get();
+    Action Outcome(const ApiAnswer& answer) const {
         if (answer.status != 200) return Failure(answer);
         try {
             return read(answer.body);
@@ -142,7 +143,7 @@ void BackendClient::Send(ApiRequest request, Reader read, OnError onError) {
     std::promise<ApiAnswer> refusal;
     refusal.set_value({401, R"({"error": "log in first"})"});
     calls.push_back({authorization.empty() ? refusal.get_future() : transport->Send(std::move(request)),
-                     std::move(read), std::move(onError)});
+                     std::move(read), std::move(onError), authorization});
 }
 
 void BackendClient::Poll() {
@@ -150,8 +151,14 @@ void BackendClient::Poll() {
         return call.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
     while (!calls.empty() && hasEnded(calls.front())) {
-        const Action callback = calls.front().Outcome();
+        const ApiAnswer answer = calls.front().pending.get();
+        const Action callback = calls.front().Outcome(answer);
+        // The first call to find the token ended tells; those sent with it before then fail quietly.
+        const bool tokenEnded =
+            answer.status == 401 && !authorization.empty() && calls.front().authorization == authorization;
         calls.pop_front();
+        if (tokenEnded) authorization.clear();
         if (callback) callback();
+        if (tokenEnded && onTokenEnded) onTokenEnded();
     }
 }

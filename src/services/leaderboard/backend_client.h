@@ -58,6 +58,10 @@ public:
     // Once a frame: runs the callbacks of the calls that have ended, in the order of the calls.
     void Poll();
 
+    // Runs from Poll, after the callback of the call that the server refused for a token that has ended. The calls
+    // after it fail as before a login.
+    void OnTokenEnded(Action action) { onTokenEnded = std::move(action); }
+
 private:
     struct Call;
     // Reads the body of a 200 and gives what is then to be run; throws when the body is not what it should be.
@@ -67,5 +71,6 @@ private:
 
     std::unique_ptr<BackendTransport> transport;
     std::string authorization;
+    Action onTokenEnded;
     std::list<Call> calls;
 };

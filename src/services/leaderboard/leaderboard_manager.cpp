@@ -59,7 +59,11 @@ void OnLoginFailure(const BackendError& error) {
 
 }  // namespace
 
-void Login() { Client().LoginWithDevice(BackendConnection::ThisDevice(), OnLoginSuccess, OnLoginFailure); }
+void Login() {
+    // A token that the server has ended is as none: the game logs in again as it does at start-up.
+    Client().OnTokenEnded(Login);
+    Client().LoginWithDevice(BackendConnection::ThisDevice(), OnLoginSuccess, OnLoginFailure);
+}
 
 bool IsLoggedIn() { return RunState<Session>().isLoggedIn; }
 
