@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -217,6 +218,18 @@ TEST_F(HostileClient, RubbishIsRefusedAndChangesNothing) {
     const Answer huge = ann.Send("PUT /v1/name", std::string(2 << 20, ' '));
     EXPECT_TRUE(huge.status == 0 || huge.status == 413) << huge.status;
     EXPECT_EQ(ann.RowOf(ann.id), "Ann_1:2005");
+}
+
+TEST_F(HostileClient, ASettingsFileGivesTheRangesAndTheLimits) {
+    const std::string settings = folder.Path() / "server.ini";
+    std::ofstream(settings) << "campaign-levels = [2, 1]\nlogins-per-minute = 1\n";
+    const ServerProcess server(database, {"--settings", settings});
+    Player ann(server.Port());
+    ASSERT_EQ(ann.Login("ann").status, 200);
+    EXPECT_EQ(ann.Score(2002).status, 200);
+    EXPECT_EQ(ann.Score(2003).status, 400);
+    EXPECT_EQ(ann.Score(3001).status, 400);
+    EXPECT_EQ(ann.Login("ann").status, 429);
 }
 
 TEST_F(HostileClient, AScoreOnlyRises) {
