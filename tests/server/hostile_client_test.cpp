@@ -258,12 +258,13 @@ TEST_F(HostileClient, NamesThatWouldNotShowAsTypedAreRefused) {
 
 TEST_F(HostileClient, ATokenEndsUnusedAndEightLoginsLater) {
     {
-        const ServerProcess server(database, {"--token-idle-time", "1s"});
+        const ServerProcess server(database, {"--token-idle-time", "2s"});
         Player ann(server.Port());
         ASSERT_EQ(ann.Login("ann").status, 200);
         EXPECT_EQ(ann.Board().status, 200);
         const std::string stale = ann.token;
-        std::this_thread::sleep_for(2200ms);
+        // The time of use is kept in whole seconds.
+        std::this_thread::sleep_for(3200ms);
         EXPECT_EQ(ann.Board().status, 401);
         ASSERT_EQ(ann.Login("ann").status, 200);
         EXPECT_EQ(ann.Board().status, 200);
@@ -401,7 +402,12 @@ TEST_F(HostileClient, AKillDuringWritesLosesNothingThatWasAccepted) {
                 }
             });
         }
-        std::this_thread::sleep_for(300ms);
+        const auto allWrite = [&] {
+            return std::ranges::all_of(accepted, [](const auto& value) { return value > 0; });
+        };
+        for (const auto until = Clock::now() + 5s; !allWrite() && Clock::now() < until;)
+            std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(200ms);
         server.End(SIGKILL);
     }
     const ServerProcess server(database);

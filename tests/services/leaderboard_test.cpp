@@ -107,12 +107,12 @@ TEST_F(Leaderboard, APlayerWhoMovesToAServerKeepsTheirName) {
 }
 
 TEST_F(Leaderboard, WhenTheServerEndsTheTokenTheGameLogsInAgain) {
-    const ServerProcess server(folder.Path() / "board.db", {"--token-idle-time", "1s"});
+    const ServerProcess server(folder.Path() / "board.db", {"--token-idle-time", "2s"});
     StartAndLogIn(folder, {"leaderboardUrl=" + server.Url()});
     SessionPref::SaveHighestLevel(0, 4);
     EXPECT_EQ(Position(), 0);
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
     EXPECT_EQ(Position(), std::nullopt);
     std::vector<SentEvent> events = Events();
     for (int frame = 0; frame < 1000 && events.size() < 2; ++frame) {
