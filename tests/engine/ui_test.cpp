@@ -46,6 +46,41 @@ TEST(Layout, AnchorsRowsAndGridsFollowTheScreen) {
     EXPECT_EQ(RectOf(root, "c"), (Rect{{-540, -1200}, {-440, -1100}}));
 }
 
+TEST(Layout, AShortListFillsItsViewAndALongOneKeepsItsLength) {
+    Stage stage;
+    const Object& root = stage.Spawn(R"(
+        components: [Canvas]
+        children:
+          view:
+            size: [400, 1000]
+            children:
+              content:
+                extends: ui/column
+                anchor: fill_top
+                fitContent: true
+                fillParent: true
+                justify: spread
+                spacing: 0
+                children:
+                  fixed: {size: [400, 100]}
+                  grows: {components: [LayoutElement], flexible: [0, 1], minSize: [400, 100], maxSize: [0, 300]})");
+    Screen::SetPixelSize({1080, 1920});
+    struct Case {
+        float view, content, grows, gap;
+    };
+    // The growing child stops at its largest, and what is left goes evenly around the two.
+    for (const auto& [view, content, grows, gap] :
+         {Case{1000, 1000, 300, 200}, {400, 400, 300, 0}, {150, 200, 100, 0}}) {
+        root.Find("view")->SetSize({400, view});
+        stage.Frame();
+        const float top = RectOf(root, "content").max.y;
+        EXPECT_EQ(RectOf(root, "content").Size().y, content) << view;
+        EXPECT_EQ(RectOf(root, "grows").Size().y, grows) << view;
+        EXPECT_EQ(top - RectOf(root, "fixed").max.y, gap) << view;
+        EXPECT_EQ(RectOf(root, "fixed").min.y - RectOf(root, "grows").max.y, gap) << view;
+    }
+}
+
 TEST(Input, SmallButtonsAreEasyToHitAndPopupsBlockThem) {
     Stage stage;
     Object& button = *stage.Spawn("{components: [Canvas], children: {b: {components: [Button], size: 40}}}").Find("b");

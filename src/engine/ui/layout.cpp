@@ -53,6 +53,7 @@ void RebuildLayout(ObjectRef object) {
 void LayoutElement::Declare(Fields& fields) {
     fields.Optional("flexible", flexible);
     fields.Optional("minSize", minSize);
+    fields.Optional("maxSize", maxSize);
     fields.Optional("ignoreLayout", ignoreLayout);
 }
 
@@ -68,6 +69,7 @@ void Layout::Declare(Fields& fields) {
     fields.Optional("justify", justify);
     fields.Optional("alignItems", alignItems);
     fields.Optional("fitContent", fitContent);
+    fields.Optional("fillParent", fillParent);
     fields.Optional("columns", columns);
     fields.Check(columns >= 1, "columns", "at least one column");
 }
@@ -89,18 +91,31 @@ void Layout::Arrange() {
 
 void Layout::ArrangeLine(const std::vector<Object*>& items, int axis) const {
     const int across = 1 - axis;
-    if (!fitContent) ShareRoom(items, axis);
+    if (fitContent && fillParent) FillParent(items, axis);
+    if (!fitContent || fillParent) ShareRoom(items, axis);
     const float length = LengthOf(items, axis, spacing[axis]);
-    if (fitContent) SetSide(object(), axis, length + padding.Total()[axis]);
+    if (fitContent && !fillParent) SetSide(object(), axis, length + padding.Total()[axis]);
 
+    const float spare = Room()[axis] - length;
+    const float gap = justify == Align::spread ? std::max(spare, 0.0f) / static_cast<float>(items.size() + 1) : 0;
     Vec2 corner(0);
-    corner[axis] = Offset(justify, Room()[axis] - length);
+    corner[axis] = justify == Align::spread ? gap : Offset(justify, spare);
     for (Object* item : items) {
         if (alignItems == Align::stretch) SetSide(*item, across, Room()[across]);
         corner[across] = Offset(alignItems, Room()[across] - item->Size()[across]);
         Put(*item, corner);
-        corner[axis] += item->Size()[axis] + spacing[axis];
+        corner[axis] += item->Size()[axis] + spacing[axis] + gap;
     }
+}
+
+void Layout::FillParent(const std::vector<Object*>& items, int axis) const {
+    float least = LengthOf(items, axis, spacing[axis]) + padding.Total()[axis];
+    for (const Object* item : items) {
+        const auto* element = item->Get<LayoutElement>();
+        if (element && element->Flexible()[axis] > 0) least -= item->Size()[axis] - element->minSize[axis];
+    }
+    const Object* parent = object().Parent();
+    SetSide(object(), axis, std::max(least, parent ? parent->Size()[axis] : 0));
 }
 
 void Layout::ShareRoom(const std::vector<Object*>& items, int axis) const {
@@ -115,7 +130,9 @@ void Layout::ShareRoom(const std::vector<Object*>& items, int axis) const {
         spare += item->Size()[axis] - element->minSize[axis];
     }
     for (const LayoutElement* taker : takers) {
-        SetSide(taker->object(), axis, taker->minSize[axis] + std::max(spare, 0.0f) * taker->Flexible()[axis] / shares);
+        float length = taker->minSize[axis] + std::max(spare, 0.0f) * taker->Flexible()[axis] / shares;
+        if (taker->maxSize[axis] > 0) length = std::min(length, taker->maxSize[axis]);
+        SetSide(taker->object(), axis, length);
     }
 }
 

@@ -25,8 +25,9 @@ public:
     Vec2 Flexible() const { return flexible; }
     void SetFlexible(Vec2 value);
 
-    // What a flexible child has before its share.
+    // What a flexible child has before its share, and the most that it takes (0: no end).
     Vec2 minSize{0};
+    Vec2 maxSize{0};
     bool ignoreLayout = false;
 
 private:
@@ -37,7 +38,8 @@ private:
 class Layout : public Component, public Arranger {
 public:
     enum class Direction { row, column, grid };
-    enum class Align { start, center, end, stretch };
+    // spread: along a line, the room left is shared equally before, between and after the children.
+    enum class Align { start, center, end, stretch, spread };
 
     void Declare(Fields& fields) override;
 
@@ -45,6 +47,7 @@ private:
     void Arrange() override;
     void ArrangeLine(const std::vector<Object*>& items, int axis) const;
     void ShareRoom(const std::vector<Object*>& items, int axis) const;
+    void FillParent(const std::vector<Object*>& items, int axis) const;
     void ArrangeGrid(const std::vector<Object*>& items) const;
     void Put(Object& item, Vec2 fromTopLeft) const;
     Vec2 Room() const { return object().Size() - padding.Total(); }
@@ -58,5 +61,8 @@ private:
     Align alignItems = Align::center;
     // The object takes the length of its content: the width of a row, the height of a column or grid.
     bool fitContent = false;
+    // With fitContent, the object is at least as long as its parent, such as the list it scrolls in, and flexible
+    // children share what is left, so that a short list fills a tall screen.
+    bool fillParent = false;
     int columns = 1;
 };
