@@ -170,7 +170,7 @@ Json Route(LeaderboardStore& store, const LeaderboardSettings& settings, const A
 
 bool BoardRange::Holds(int value) const {
     const int chapter = value / CHAPTER_WEIGHT, level = value % CHAPTER_WEIGHT;
-    return value > 0 && chapter <= std::ssize(levels) && level >= 1 && level <= levels[chapter - 1] + 1;
+    return chapter >= 1 && chapter <= std::ssize(levels) && level >= 1 && level <= levels[chapter - 1] + 1;
 }
 
 std::vector<BoardRange> LeaderboardSettings::GameBoards() {
