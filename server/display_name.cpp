@@ -55,8 +55,8 @@ std::string_view DescribeNameFault(NameFault fault) {
             return TEXT;
         }
         case NameFault::NotText: return "The name is not readable text";
-        case NameFault::Control: return "The name cannot hold control characters or line breaks";
-        case NameFault::Direction: return "The name cannot hold marks that change the direction of the text";
+        case NameFault::Control: return "The name cannot hold control characters";
+        case NameFault::Direction: return "The name cannot hold direction marks";
         case NameFault::Invisible: return "The name cannot hold invisible characters";
     }
     return {};

@@ -17,7 +17,7 @@ struct FrontSettings {
     int loginsPerMinute = 30;
     // Names and scores.
     int writesPerMinute = 120;
-    // Peers whose last entry in X-Forwarded-For is the address of the client; its only place is a proxy in front.
+    // Proxies in front, whose X-Forwarded-For is believed: its last address that is none of theirs is the client's.
     std::vector<std::string> trustedProxies;
 };
 

@@ -154,9 +154,9 @@ TEST_F(Ranking, TheProfileNeedsANameAndTakesNoLongerOneThanTheBackend) {
 TEST_F(Ranking, TheProfileSaysWhyANameWouldNotShowAsTyped) {
     StartAtHome();
     const std::pair<const char*, const char*> cases[] = {
-        {"Ann\xE2\x80\xAE", "The name cannot hold marks that change the direction of the text"},
+        {"Ann\xE2\x80\xAE", "The name cannot hold direction marks"},
         {"A\xE2\x80\x8Bnn", "The name cannot hold invisible characters"},
-        {"Ann\xC2\x85", "The name cannot hold control characters or line breaks"}};
+        {"Ann\xC2\x85", "The name cannot hold control characters"}};
     for (const auto& [name, why] : cases) {
         EnterProfile(name, 1);
         game->Tap("nextBtn");
