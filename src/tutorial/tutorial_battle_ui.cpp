@@ -29,12 +29,12 @@ void TutorialBattleUI::OnDestroy() {
 
 void TutorialBattleUI::Init() {
     for (const TutorialModel& model : _tutorialModels) {
-        model.UI->SetActive(model.step == SessionPref::GetCurrentTutorialStep());
+        model.UI->SetActive(!isFarewell && model.step == SessionPref::GetCurrentTutorialStep());
     }
-    if (farewellHint) farewellHint->SetActive(false);
+    if (farewellHint) farewellHint->SetActive(isFarewell);
 }
 
-void TutorialBattleUI::SayFarewell() const {
-    for (const TutorialModel& model : _tutorialModels) model.UI->SetActive(false);
-    if (farewellHint) farewellHint->SetActive(true);
+void TutorialBattleUI::SayFarewell() {
+    isFarewell = true;
+    Init();
 }

@@ -25,8 +25,8 @@ public:
     Handle<Button> defendTabBtn;
     Handle<Button> upgradeBlockDMGBtn;
 
-    // Once the last step is done: every step's hint makes way for the farewell.
-    void SayFarewell() const;
+    // Once the last step is done: every step's hint makes way for the farewell, for good.
+    void SayFarewell();
 
 private:
     void OnCreate() override;
@@ -36,4 +36,5 @@ private:
 
     std::vector<TutorialModel> _tutorialModels;
     Handle<Object> farewellHint;
+    bool isFarewell = false;
 };

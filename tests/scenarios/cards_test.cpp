@@ -58,7 +58,7 @@ TEST_F(Cards, ANewPlayerIsLedToDrawPowerAndEquipIt) {
     Claim();
     EXPECT_EQ(SpotlightedName(), "POWER");
     game->AwaitAndTap("collection/POWER");
-    EXPECT_EQ(SpotlightedName(), "");
+    EXPECT_EQ(SpotlightedName(), "battleTab");
 
     RestartAtHome();
     game->Tap("cardTab");

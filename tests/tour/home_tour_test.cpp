@@ -66,6 +66,8 @@ TEST_P(LongTour, TheTutorialAndTheFirstHome) {
     Press("drawNewCardFreeBtn", "gacha_normal");
     Press("claimButton", "close");
     Press("collection/POWER");
+    Look("first_card_farewell");
+    Press("battleTab");
 
     Audio::TakeStartedClips();
     game->TapAt(Screen::CanvasToPixels() * DestinationPoint::First(DestinationType::DungeonBtn)->WorldPosition());

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "home/cards/card_menu_ui.h"
+#include "home/shell/home_canvas_controller.h"
 #include "save/session_cards.h"
 #include "tutorial/focus_button_controller.h"
 
@@ -52,6 +53,9 @@ void CardCollection::UpdateUI() const {
 void CardCollection::OnClick() const {
     if (isActive) return SessionPref::RemoveCardActive(cardType);
     if (!SessionPref::IsUnlockCard(cardType) || !SessionPref::AddCardActive(cardType)) return;
+    const bool wasHinted = FocusButtonController::Instance->focusItem->Target() == &object();
     cardMenu->AddCardActive(cardType);
     FocusButtonController::Instance->DisableFocusView();
+    // The first card in play ends a newcomer's guided steps, as the Lab's upgrade does.
+    if (wasHinted) HomeCanvasController::Instance->PointBackToBattle();
 }

@@ -66,7 +66,7 @@ void HomeCanvasController::ShowTutorial(ObjectRef rect) {
 
 void HomeCanvasController::PointBackToBattle() {
     focusItem->ShowView(battleBtn);
-    if (const auto* hints = focusItem->object().Get<TutorialBattleUI>()) hints->SayFarewell();
+    if (auto* hints = focusItem->object().Get<TutorialBattleUI>()) hints->SayFarewell();
 }
 
 void HomeCanvasController::ShowTutorial(DestinationType type) {

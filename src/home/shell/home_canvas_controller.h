@@ -33,6 +33,8 @@ public:
     void ShowTutorialBattleBtn() { ShowTutorial(battleBtn); }
     // The same at once.
     void ShowTutorial(DestinationType type);
+    // Spotlights the battle tab, with the tutorial's farewell.
+    void PointBackToBattle();
 
     static void Cheat();
 
@@ -44,7 +46,6 @@ private:
     void OnChangeCurrency() { SetCurrencyText(); }
     void SetCurrencyText() const;
     Action OpenerOf(const UIMenu& menu);
-    void PointBackToBattle();
 
     Handle<Label> gemTxt;
     Handle<Label> crownTxt;
