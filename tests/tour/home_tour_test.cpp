@@ -99,6 +99,9 @@ TEST_P(LongTour, TheTabsOfANewPlayer) {
     Press("claimButton", "close");
     Look("new_cards_equip_pointer");
     Press("collection/" + std::string(EnumName(SessionPref::GetCurrentData().cardDataPrefs.front().CardType)));
+    Look("new_cards_farewell");
+    Press("battleTab");
+    Press("cardTab");
     Look("new_cards");
     Press("infoBtn");
     Look("new_card_stats");
