@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
+#include <functional>
 #include <map>
 
 #include "battle/game_manager.h"
@@ -10,7 +12,10 @@
 #include "battle_ui/gameplay_canvas_controller.h"
 #include "bench_game.h"
 #include "config/so_buff_battle.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/window.h"
 #include "engine/platform/worker.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/screen.h"
 #include "frame_times.h"
@@ -214,6 +219,52 @@ void IdleHomeFrame(benchmark::State& state) {
     }
 }
 
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// A screen left alone, at 60 frames a second as in the window. `cores` is the processor time of all threads, the
+// graphics driver's included, in each second on the clock; `redrawn` the share of the window that a frame draws again.
+void AtRest(benchmark::State& state, const std::function<void(BenchGame&)>& settle) {
+    constexpr int SECONDS = 5;
+    BenchGame game;
+    SettledPlayer::AwaitHome(game);
+    settle(game);
+    game.Wait(2);
+    game.Show();
+    for ([[maybe_unused]] auto round : state) {
+        Renderer& renderer = game.Draw().GetRenderer();
+        FramePacer pacer;
+        double wall = 0;
+        double redrawn = 0;
+        const double processorAtStart = ProcessSeconds();
+        for (int frame = 0; frame < SECONDS * BenchGame::FPS; ++frame) {
+            wall += pacer.WaitForNextFrame(BenchGame::FPS);
+            game.Frame();
+            game.Draw();
+            redrawn += renderer.RedrawnShare();
+            renderer.Present();
+        }
+        state.counters["cores"] = (ProcessSeconds() - processorAtStart) / wall;
+        state.counters["redrawn"] = redrawn / (SECONDS * BenchGame::FPS);
+        state.SetIterationTime(wall);
+    }
+    BenchGame::RequireNoFaults();
+}
+
+void HomeAtRest(benchmark::State& state) {
+    AtRest(state, [](BenchGame&) {});
+}
+
+void SettledPopup(benchmark::State& state) {
+    AtRest(state, [](BenchGame& game) {
+        game.AwaitAndTap("settingBtn");
+        BenchGame::Require(game.WaitUntil([] { return !PopupManager::OpenPopups().empty(); }), "the settings to open");
+    });
+}
+
 void OneTour(benchmark::internal::Benchmark* run) {
     run->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
@@ -225,5 +276,7 @@ BENCHMARK(IdleHomeFrame)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(HomeAtRest)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(SettledPopup)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace

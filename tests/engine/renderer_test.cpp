@@ -179,6 +179,52 @@ TEST_F(RendererTest, ADraftStandsInForALargePictureUntilThatIsReady) {
     EXPECT_LT(blurredPixels(), atFirst / 2);
 }
 
+// A frame much like the last is drawn only where the two differ.
+TEST_F(RendererTest, AFrameRedrawnInPartsEqualsTheSameFrameDrawnWhole) {
+    struct Look {
+        Vec2 mover;
+        Color tint;
+        std::string text;
+        bool hasBadge;
+    };
+    const auto paint = [&](const Look& look) {
+        return [&] {
+            renderer.DrawRect(WHOLE, {}, Palette::PANEL);
+            DrawSprite("framed", {{10, 10}, {90, 40}});
+            DrawSprite("disc", Rect::Around(look.mover, {12, 12}), {.color = look.tint});
+            DrawText(look.text, {.fontSize = 12}, {50, 70});
+            if (look.hasBadge) DrawSprite("corner", {{80, 80}, {95, 95}});
+            // Half clear, over the mover's way.
+            DrawSprite("disc", {{60, 20}, {75, 35}}, {.color = Palette::WHITE.WithAlpha(0.5f)});
+        };
+    };
+    const std::pair<Look, std::string_view> steps[] = {
+        {{{20.3f, 25.4f}, Palette::WHITE, "12", true}, "moves by a fraction of a pixel"},
+        {{{66, 28}, Palette::WHITE, "12", true}, "moves under a cover"},
+        {{{66, 28}, BLUE, "12", true}, "changes its colour"},
+        {{{66, 28}, BLUE, "128", true}, "a label grows"},
+        {{{66, 28}, BLUE, "128", false}, "a badge goes"},
+    };
+    for (const bool isApart : {false, true}) {
+        if (isApart) renderer.KeepPictureApart();
+        // The first frame is new everywhere, and the second is the first to be kept.
+        for (int frames = 0; frames < 2; ++frames) Draw(paint({{20, 25}, Palette::WHITE, "12", true}));
+        for (const auto& [look, change] : steps) {
+            Draw(paint(look));
+            const Bitmap inParts = frame;
+            EXPECT_GT(renderer.RedrawnShare(), 0) << change;
+            EXPECT_LT(renderer.RedrawnShare(), 0.5f) << change;
+            renderer.RedrawWhole();
+            Draw(paint(look));
+            EXPECT_EQ(renderer.RedrawnShare(), 1) << change;
+            EXPECT_TRUE(inParts.pixels == frame.pixels) << change << (isApart ? " apart" : "");
+        }
+        Draw(paint(steps[std::size(steps) - 1].first));
+        EXPECT_EQ(renderer.DrawCalls(), 0);
+        EXPECT_EQ(renderer.RedrawnShare(), 0);
+    }
+}
+
 TEST_F(RendererTest, ReportsAScreenshotThatCannotBeWritten) {
     Draw([] {});
     EXPECT_THROW(renderer.SavePng(TEST_ART "/no_such_folder/frame.png"), std::runtime_error);

@@ -148,6 +148,9 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_APP_DIDENTERBACKGROUND: isInBackground = true; break;
         case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND: isInBackground = false; break;
+        // The textures may have lost their pictures.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: renderer->RedrawWhole(); break;
         default: break;
     }
     if (std::optional<InputEvent> input = Translate(event)) pending.push_back(std::move(*input));
@@ -177,6 +180,13 @@ std::optional<InputEvent> Window::TranslateButton(const SDL_Event& event) {
 }
 
 std::optional<InputEvent> Window::TranslateWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: renderer->ShowAgain(); break;
+        default: break;
+    }
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) hasFocus = true;
     if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return std::nullopt;
     hasFocus = false;

@@ -1,5 +1,35 @@
 #include "engine/render/batch.h"
 
+#include <cstring>
+#include <functional>
+#include <string_view>
+
+#include "engine/core/shortest_edit.h"
+
+namespace {
+
+// Past this many polygons drawn, removed or moved, a frame is taken for wholly new.
+constexpr int MOST_CHANGES = 96;
+
+std::size_t HashOf(SDL_Texture* texture, const SDL_Vertex* first, int count) {
+    const std::string_view bytes(reinterpret_cast<const char*>(first), sizeof(SDL_Vertex) * count);
+    return std::hash<std::string_view>()(bytes) ^ std::hash<SDL_Texture*>()(texture);
+}
+
+SDL_Rect BoundsOf(const std::span<const Polygon::Corner> corners) {
+    Vec2 min = corners[0].position, max = min;
+    for (const Polygon::Corner& corner : corners) {
+        min = glm::min(min, corner.position);
+        max = glm::max(max, corner.position);
+    }
+    // A pixel is drawn when its centre is covered, and one more each way leaves no doubt.
+    const glm::ivec2 low = glm::ivec2(glm::floor(min)) - 1;
+    const glm::ivec2 high = glm::ivec2(glm::ceil(max)) + 1;
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
 SDL_Color ToSdlColor(Color color) {
     const auto byte = [](float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -8,25 +38,76 @@ SDL_Color ToSdlColor(Color color) {
 void Batch::Add(SDL_Texture* texture, const Polygon& polygon, Color color) {
     const std::span<const Polygon::Corner> corners = polygon.Corners();
     if (!texture || corners.size() < 3) return;
-    if (runs.empty() || runs.back().texture != texture) runs.push_back({texture, 0});
-
+    const int first = static_cast<int>(vertices.size());
     const SDL_Color tint = ToSdlColor(color);
     for (std::size_t i = 2; i < corners.size(); ++i) {
         for (const auto& [position, uv] : {corners[0], corners[i - 1], corners[i]}) {
             vertices.push_back({{position.x, position.y}, tint, {uv.x, uv.y}});
         }
-        runs.back().count += 3;
     }
+    const int count = static_cast<int>(vertices.size()) - first;
+    pieces.push_back({texture, first, count, BoundsOf(corners), HashOf(texture, &vertices[first], count)});
 }
 
-int Batch::Submit(SDL_Renderer* device) {
-    const SDL_Vertex* next = vertices.data();
-    for (const Run& run : runs) {
-        SDL_RenderGeometry(device, run.texture, next, run.count, nullptr, 0);
-        next += run.count;
+int Batch::Submit(SDL_Renderer* device) const {
+    std::vector<const Piece*> all;
+    all.reserve(pieces.size());
+    for (const Piece& piece : pieces) all.push_back(&piece);
+    return Draw(device, all);
+}
+
+int Batch::Submit(SDL_Renderer* device, const SDL_Rect& within) const {
+    std::vector<const Piece*> chosen;
+    for (const Piece& piece : pieces) {
+        if (SDL_HasIntersection(&piece.bounds, &within)) chosen.push_back(&piece);
     }
-    const int calls = static_cast<int>(runs.size());
-    vertices.clear();
-    runs.clear();
+    return Draw(device, chosen);
+}
+
+// Polygons that follow each other in the frame are drawn straight from it; others are gathered first.
+int Batch::Draw(SDL_Renderer* device, const std::vector<const Piece*>& chosen) const {
+    int calls = 0;
+    std::vector<SDL_Vertex> gathered;
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        const Piece& piece = *chosen[i];
+        if (i + 1 < chosen.size() && chosen[i + 1]->texture == piece.texture) continue;
+        const bool isWhole = chosen[i] - chosen[runStart] == static_cast<std::ptrdiff_t>(i - runStart);
+        const SDL_Vertex* from = &vertices[chosen[runStart]->first];
+        int count = piece.first + piece.count - chosen[runStart]->first;
+        if (!isWhole) {
+            gathered.clear();
+            for (std::size_t j = runStart; j <= i; ++j) {
+                const auto begin = vertices.begin() + chosen[j]->first;
+                gathered.insert(gathered.end(), begin, begin + chosen[j]->count);
+            }
+            from = gathered.data();
+            count = static_cast<int>(gathered.size());
+        }
+        SDL_RenderGeometry(device, piece.texture, from, count, nullptr, 0);
+        runStart = i + 1;
+        ++calls;
+    }
     return calls;
+}
+
+void Batch::Clear() {
+    vertices.clear();
+    pieces.clear();
+}
+
+bool Batch::IsSame(const Piece& piece, const Batch& other, const Piece& otherPiece) const {
+    return piece.hash == otherPiece.hash && piece.texture == otherPiece.texture && piece.count == otherPiece.count &&
+           std::memcmp(&vertices[piece.first], &other.vertices[otherPiece.first], sizeof(SDL_Vertex) * piece.count) ==
+               0;
+}
+
+std::optional<std::vector<SDL_Rect>> ChangedAreas(const Batch& last, const Batch& next) {
+    const auto isSame = [&](std::size_t i, std::size_t j) { return last.IsSame(last.pieces[i], next, next.pieces[j]); };
+    const std::optional<Edit> edit = ShortestEdit(last.pieces.size(), next.pieces.size(), isSame, MOST_CHANGES);
+    if (!edit) return std::nullopt;
+    std::vector<SDL_Rect> areas;
+    for (const std::size_t i : edit->removed) areas.push_back(last.pieces[i].bounds);
+    for (const std::size_t j : edit->added) areas.push_back(next.pieces[j].bounds);
+    return areas;
 }

@@ -2,27 +2,42 @@
 
 #include <SDL_render.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/render/polygon.h"
 
-// A frame's triangles. Neighbours that share a texture are drawn in one call.
+// A frame's triangles, kept polygon by polygon. Neighbours that share a texture are drawn in one call.
 class Batch {
 public:
     // The polygon is in pixels.
     void Add(SDL_Texture* texture, const Polygon& polygon, Color color);
-    // Draws and forgets everything, and returns the number of calls that took.
-    int Submit(SDL_Renderer* device);
+    // Draws everything, and returns the number of calls that took.
+    int Submit(SDL_Renderer* device) const;
+    // Draws, in their order, the polygons that reach into the rectangle of pixels.
+    int Submit(SDL_Renderer* device, const SDL_Rect& within) const;
+    void Clear();
+
+    // Where the two frames differ: every pixel that a polygon of either covers and the other lacks, in whole-pixel
+    // rectangles. Outside them both draw the same. Nothing when the frames differ in too many places to tell.
+    friend std::optional<std::vector<SDL_Rect>> ChangedAreas(const Batch& last, const Batch& next);
 
 private:
-    struct Run {
+    struct Piece {
         SDL_Texture* texture;
+        int first;
         int count;
+        // The pixels that it may touch.
+        SDL_Rect bounds;
+        std::size_t hash;
     };
 
+    bool IsSame(const Piece& piece, const Batch& other, const Piece& otherPiece) const;
+    int Draw(SDL_Renderer* device, const std::vector<const Piece*>& chosen) const;
+
     std::vector<SDL_Vertex> vertices;
-    std::vector<Run> runs;
+    std::vector<Piece> pieces;
 };
 
 SDL_Color ToSdlColor(Color color);

@@ -48,15 +48,16 @@ SpriteRasters::Steps StepsFor(Sprite sprite, Vec2 density, int maxSide) {
 
 PictureCache::PictureCache(SDL_Renderer* device) : maxSide(MaxTextureSide(device)), atlas(device) {}
 
-void PictureCache::BeginFrame(Vec2 frameSize) {
+bool PictureCache::BeginFrame(Vec2 frameSize) {
     const int pageSide = std::min(frameSize.x * frameSize.y > SMALL_PAGE_FRAME_AREA ? LARGE_PAGE : SMALL_PAGE, maxSide);
-    if (pageSide == atlas.PageSide() && !IsFull()) return;
+    if (pageSide == atlas.PageSide() && !IsFull()) return false;
     atlas.Reset(pageSide);
     neededPages = 0;
     white.packed.reset();
     sprites.Unpack();
     std::erase_if(letters, [](const auto& entry) { return !entry.second.raster.packed; });
     for (auto& [key, letter] : letters) letter.raster.packed.reset();
+    return true;
 }
 
 void PictureCache::EndFrame() {

@@ -16,8 +16,9 @@ class PictureCache {
 public:
     explicit PictureCache(SDL_Renderer* device);
 
-    // Empties the atlas if it has outgrown its pages, since pictures on one page share a draw call.
-    void BeginFrame(Vec2 frameSize);
+    // Empties the atlas if it has outgrown its pages, since pictures on one page share a draw call. Tells whether it
+    // did, which leaves the textures of earlier frames with other pictures.
+    bool BeginFrame(Vec2 frameSize);
     void EndFrame();
 
     Picture White() { return Packed(white); }

@@ -9,10 +9,92 @@
 #include "engine/render/picture_cache.h"
 #include "engine/render/sprite_mesh.h"
 
+namespace {
+
+// Past this share of the window, drawing the whole costs less than drawing parts and copying the picture.
+constexpr float MOST_REDRAWN_SHARE = 0.5f;
+constexpr std::size_t MOST_AREAS = 8;
+// Areas closer than this are redrawn as one.
+constexpr int NEAR = 16;
+
+bool AreNear(const SDL_Rect& a, const SDL_Rect& b) {
+    const SDL_Rect grown{a.x - NEAR, a.y - NEAR, a.w + 2 * NEAR, a.h + 2 * NEAR};
+    return SDL_HasIntersection(&grown, &b) == SDL_TRUE;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+// Within the window, with neighbours joined, and few.
+std::vector<SDL_Rect> Gathered(const std::vector<SDL_Rect>& areas, const SDL_Rect& whole) {
+    std::vector<SDL_Rect> gathered;
+    for (SDL_Rect area : areas) {
+        if (SDL_IntersectRect(&area, &whole, &area) != SDL_TRUE) continue;
+        // A join can bring the union near others, which join it in turn.
+        for (auto other = gathered.begin(); other != gathered.end();) {
+            if (AreNear(area, *other)) {
+                area = Union(area, *other);
+                gathered.erase(other);
+                other = gathered.begin();
+            } else {
+                ++other;
+            }
+        }
+        gathered.push_back(area);
+    }
+    if (gathered.size() <= MOST_AREAS) return gathered;
+    SDL_Rect all = gathered.front();
+    for (const SDL_Rect& area : gathered) all = Union(all, area);
+    return {all};
+}
+
+float ShareOf(const std::vector<SDL_Rect>& areas, glm::ivec2 size) {
+    long long covered = 0;
+    for (const SDL_Rect& area : areas) covered += static_cast<long long>(area.w) * area.h;
+    return static_cast<float>(covered) / std::max(static_cast<float>(size.x) * static_cast<float>(size.y), 1.0f);
+}
+
+SdlPointer<SDL_Texture> MakePicture(SDL_Renderer* device, glm::ivec2 size) {
+    SdlPointer<SDL_Texture> picture(
+        SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!picture) return nullptr;
+    SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
+    return picture;
+}
+
+// Some windows keep what was drawn in them after it is shown, and others hand over a buffer that holds an older frame
+// or nothing. Two frames that differ tell which.
+bool KeepsItsPicture(SDL_Renderer* device) {
+    constexpr Uint8 FIRST = 1, SECOND = 2;
+    for (const Uint8 blue : {FIRST, SECOND}) {
+        SDL_SetRenderDrawColor(device, 0, 0, blue, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(device);
+        SDL_RenderPresent(device);
+    }
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::array<Uint8, 4> pixel{};
+    if (SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), 4) != 0) return false;
+    return pixel == std::array<Uint8, 4>{0, 0, SECOND, SDL_ALPHA_OPAQUE};
+}
+
+glm::ivec2 SizeOf(SDL_Texture* texture) {
+    glm::ivec2 size(0);
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    return size;
+}
+
+}  // namespace
+
 // SDL tries the accelerated drivers first, and its software one last.
-Renderer::Renderer(SDL_Window* window) : device(SDL_CreateRenderer(window, -1, 0)), batch(std::make_unique<Batch>()) {
+Renderer::Renderer(SDL_Window* window)
+    : device(SDL_CreateRenderer(window, -1, 0)), batch(std::make_unique<Batch>()), last(std::make_unique<Batch>()) {
     if (!device) throw std::runtime_error(fmt::format("cannot draw into the window: {}", SDL_GetError()));
     pictures = std::make_unique<PictureCache>(device.get());
+    keepsInWindow = KeepsItsPicture(device.get());
 }
 
 Renderer::~Renderer() = default;
@@ -25,26 +107,80 @@ Vec2 Renderer::PixelSize() const {
     return size;
 }
 
-void Renderer::BeginFrame(Color background) {
+void Renderer::BeginFrame(Color frameBackground) {
     const Vec2 frameSize = PixelSize();
-    pictures->BeginFrame(frameSize);
+    // Textures then hold other pictures where the last frame's polygons point.
+    if (pictures->BeginFrame(frameSize)) hasLast = false;
     view = {};
     clips = {{{0, 0}, frameSize}};
-    const SDL_Color color = ToSdlColor(background);
-    SDL_SetRenderDrawColor(device.get(), color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(device.get());
+    background = frameBackground;
 }
 
 void Renderer::EndFrame() {
-    drawCalls = batch->Submit(device.get());
+    const glm::ivec2 size = PixelSize();
+    if (size != keptSize) isKeptCurrent = false;
+    keptSize = size;
+    if (!keepsInWindow && SizeOf(picture.get()) != size) picture = MakePicture(device.get(), size);
+    std::optional<std::vector<SDL_Rect>> areas;
+    if (hasLast && background == lastBackground) areas = ChangedAreas(*last, *batch);
+    if (areas) *areas = Gathered(*areas, {0, 0, size.x, size.y});
+
+    const SDL_Color color = ToSdlColor(background);
+    SDL_SetRenderDrawColor(device.get(), color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
+    SDL_Texture* const keeper = keepsInWindow ? nullptr : picture.get();
+    const bool canKeep = keepsInWindow || picture;
+    const bool isBusy = !areas || ShareOf(*areas, size) > MOST_REDRAWN_SHARE;
+    drawCalls = 0;
+    redrawnShare = 0;
+    if (!canKeep || (isBusy && !keepsInWindow)) {
+        DrawWhole(nullptr);
+        isKeptCurrent = keepsInWindow;
+    } else if (isBusy || !isKeptCurrent) {
+        DrawWhole(keeper);
+        isKeptCurrent = true;
+    } else if (!areas->empty()) {
+        DrawAreas(keeper, *areas);
+    }
+
+    std::swap(last, batch);
+    batch->Clear();
+    hasLast = true;
+    lastBackground = background;
     pictures->EndFrame();
+}
+
+void Renderer::DrawWhole(SDL_Texture* target) {
+    SDL_SetRenderTarget(device.get(), target);
+    SDL_RenderClear(device.get());
+    drawCalls = batch->Submit(device.get());
+    SDL_SetRenderTarget(device.get(), nullptr);
+    isInPicture = target != nullptr;
+    redrawnShare = 1;
+    isShown = false;
+}
+
+void Renderer::DrawAreas(SDL_Texture* target, const std::vector<SDL_Rect>& areas) {
+    SDL_SetRenderTarget(device.get(), target);
+    SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& area : areas) {
+        SDL_RenderSetClipRect(device.get(), &area);
+        SDL_RenderFillRect(device.get(), nullptr);
+        drawCalls += batch->Submit(device.get(), area);
+    }
+    SDL_RenderSetClipRect(device.get(), nullptr);
+    SDL_SetRenderTarget(device.get(), nullptr);
+    isInPicture = target != nullptr;
+    redrawnShare = ShareOf(areas, keptSize);
+    isShown = false;
 }
 
 Bitmap Renderer::ReadPixels() const {
     Bitmap image(PixelSize());
-    if (SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.Pitch()) != 0) {
-        throw std::runtime_error(fmt::format("cannot read the frame: {}", SDL_GetError()));
-    }
+    SDL_SetRenderTarget(device.get(), isInPicture ? picture.get() : nullptr);
+    const bool isRead =
+        SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.Pitch()) == 0;
+    SDL_SetRenderTarget(device.get(), nullptr);
+    if (!isRead) throw std::runtime_error(fmt::format("cannot read the frame: {}", SDL_GetError()));
     return image;
 }
 
@@ -55,7 +191,13 @@ void Renderer::SavePng(const std::string& path) const {
     }
 }
 
-void Renderer::Present() { SDL_RenderPresent(device.get()); }
+// A window that does not keep its picture may have anything in its buffer, so the whole picture goes each time.
+void Renderer::Present() {
+    if (isShown) return;
+    if (isInPicture) SDL_RenderCopy(device.get(), picture.get(), nullptr, nullptr);
+    SDL_RenderPresent(device.get());
+    isShown = true;
+}
 
 void Renderer::SetView(const Affine& viewToPixels) { view = viewToPixels; }
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+// What turns one sequence into another with the fewest removals and additions, the rest kept in order.
+struct Edit {
+    // Places in the first sequence, rising.
+    std::vector<std::size_t> removed;
+    // Places in the second, rising.
+    std::vector<std::size_t> added;
+};
+
+namespace ShortestEditSearch {
+
+// furthest[d][k + d]: how far along the first sequence a path of d steps reaches on diagonal k = x - y.
+using Reach = std::vector<std::vector<long>>;
+
+// Whether the step into diagonal k of path d came down, adding an item, rather than across, removing one.
+inline bool CameDown(const Reach& furthest, long d, long k) {
+    if (k == -d) return true;
+    if (k == d) return false;
+    const std::vector<long>& before = furthest[d - 1];
+    return before[k - 1 + d - 1] < before[k + 1 + d - 1];
+}
+
+// Walks back from the end, which path d reached on diagonal k.
+inline Edit Trace(const Reach& furthest, long d, long k) {
+    Edit edit;
+    for (; d > 0; --d) {
+        const bool cameDown = CameDown(furthest, d, k);
+        const long from = cameDown ? k + 1 : k - 1;
+        const long fromX = furthest[d - 1][from + d - 1];
+        if (cameDown) {
+            edit.added.push_back(static_cast<std::size_t>(fromX - from));
+        } else {
+            edit.removed.push_back(static_cast<std::size_t>(fromX));
+        }
+        k = from;
+    }
+    std::ranges::reverse(edit.removed);
+    std::ranges::reverse(edit.added);
+    return edit;
+}
+
+}  // namespace ShortestEditSearch
+
+// `isSame(i, j)` compares item i of the first sequence with item j of the second. Gives nothing when the edit would
+// take more than `mostSteps` removals and additions, which is when the search stops.
+template <class IsSame>
+std::optional<Edit> ShortestEdit(std::size_t firstCount, std::size_t secondCount, IsSame isSame, int mostSteps) {
+    using namespace ShortestEditSearch;
+    const auto n = static_cast<long>(firstCount);
+    const auto m = static_cast<long>(secondCount);
+    Reach furthest;
+    for (long d = 0; d <= mostSteps; ++d) {
+        furthest.emplace_back(2 * d + 1);
+        for (long k = -d; k <= d; k += 2) {
+            long x = 0;
+            if (d > 0) x = CameDown(furthest, d, k) ? furthest[d - 1][k + d] : furthest[d - 1][k + d - 2] + 1;
+            long y = x - k;
+            while (x < n && y < m && isSame(static_cast<std::size_t>(x), static_cast<std::size_t>(y))) ++x, ++y;
+            furthest[d][k + d] = x;
+            if (x >= n && y >= m) return Trace(furthest, d, k);
+        }
+    }
+    return std::nullopt;
+}
