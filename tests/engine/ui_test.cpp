@@ -79,6 +79,10 @@ TEST(Layout, AShortListFillsItsViewAndALongOneKeepsItsLength) {
         EXPECT_EQ(top - RectOf(root, "fixed").max.y, gap) << view;
         EXPECT_EQ(RectOf(root, "fixed").min.y - RectOf(root, "grows").max.y, gap) << view;
     }
+    // Such as a heading over a list that has emptied.
+    root.Find("grows")->SetActive(false);
+    stage.Frame();
+    EXPECT_EQ(RectOf(root, "content").max.y, RectOf(root, "fixed").max.y);
 }
 
 TEST(Input, SmallButtonsAreEasyToHitAndPopupsBlockThem) {

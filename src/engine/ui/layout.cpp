@@ -97,9 +97,11 @@ void Layout::ArrangeLine(const std::vector<Object*>& items, int axis) const {
     if (fitContent && !fillParent) SetSide(object(), axis, length + padding.Total()[axis]);
 
     const float spare = Room()[axis] - length;
-    const float gap = justify == Align::spread ? std::max(spare, 0.0f) / static_cast<float>(items.size() + 1) : 0;
+    // A lone child, such as a heading over an empty list, keeps to the start.
+    const bool spreads = justify == Align::spread && items.size() > 1;
+    const float gap = spreads ? std::max(spare, 0.0f) / static_cast<float>(items.size() + 1) : 0;
     Vec2 corner(0);
-    corner[axis] = justify == Align::spread ? gap : Offset(justify, spare);
+    corner[axis] = spreads ? gap : Offset(justify, spare);
     for (Object* item : items) {
         if (alignItems == Align::stretch) SetSide(*item, across, Room()[across]);
         corner[across] = Offset(alignItems, Room()[across] - item->Size()[across]);

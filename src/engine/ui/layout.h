@@ -38,7 +38,8 @@ private:
 class Layout : public Component, public Arranger {
 public:
     enum class Direction { row, column, grid };
-    // spread: along a line, the room left is shared equally before, between and after the children.
+    // spread: along a line, the room left is shared equally before, between and after two or more children; a lone
+    // child keeps to the start.
     enum class Align { start, center, end, stretch, spread };
 
     void Declare(Fields& fields) override;
