@@ -94,7 +94,9 @@ void NotiManager::Place() {
             marks, [&](const ScreenMark& mark) { return matters(mark) && Overlaps(stack, mark.rect); });
     };
     const auto nearestClear = [&](Matters matters) -> std::optional<float> {
-        for (float away = 0; away < screen.Size().y; away += PLACE_STEP) {
+        const int steps = CeilToInt(screen.Size().y / PLACE_STEP);
+        for (int step = 0; step < steps; ++step) {
+            const float away = static_cast<float>(step) * PLACE_STEP;
             if (isClear(-away, matters)) return -away;
             if (isClear(away, matters)) return away;
         }
