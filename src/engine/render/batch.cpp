@@ -22,9 +22,9 @@ SDL_Rect BoundsOf(const std::span<const Polygon::Corner> corners) {
         min = glm::min(min, corner.position);
         max = glm::max(max, corner.position);
     }
-    // A pixel is drawn when its centre is covered, and one more each way leaves no doubt.
-    const glm::ivec2 low = glm::ivec2(glm::floor(min)) - 1;
-    const glm::ivec2 high = glm::ivec2(glm::ceil(max)) + 1;
+    // A pixel is drawn when its centre is covered.
+    const glm::ivec2 low = glm::ivec2(glm::floor(min));
+    const glm::ivec2 high = glm::ivec2(glm::ceil(max));
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 

@@ -13,14 +13,8 @@ namespace {
 
 // Past this share of the window, drawing the whole costs less than drawing parts and copying the picture.
 constexpr float MOST_REDRAWN_SHARE = 0.5f;
+// Each area is a pass over what reaches into it, so few are drawn.
 constexpr std::size_t MOST_AREAS = 8;
-// Areas closer than this are redrawn as one.
-constexpr int NEAR = 16;
-
-bool AreNear(const SDL_Rect& a, const SDL_Rect& b) {
-    const SDL_Rect grown{a.x - NEAR, a.y - NEAR, a.w + 2 * NEAR, a.h + 2 * NEAR};
-    return SDL_HasIntersection(&grown, &b) == SDL_TRUE;
-}
 
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect both{};
@@ -28,14 +22,16 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     return both;
 }
 
-// Within the window, with neighbours joined, and few.
+long long AreaOf(const SDL_Rect& rect) { return static_cast<long long>(rect.w) * rect.h; }
+
+// Within the window, the overlapping joined, and then the pairs that waste least joined until few are left.
 std::vector<SDL_Rect> Gathered(const std::vector<SDL_Rect>& areas, const SDL_Rect& whole) {
     std::vector<SDL_Rect> gathered;
     for (SDL_Rect area : areas) {
         if (SDL_IntersectRect(&area, &whole, &area) != SDL_TRUE) continue;
-        // A join can bring the union near others, which join it in turn.
+        // A join can reach others, which join it in turn.
         for (auto other = gathered.begin(); other != gathered.end();) {
-            if (AreNear(area, *other)) {
+            if (SDL_HasIntersection(&area, &*other) == SDL_TRUE) {
                 area = Union(area, *other);
                 gathered.erase(other);
                 other = gathered.begin();
@@ -45,10 +41,20 @@ std::vector<SDL_Rect> Gathered(const std::vector<SDL_Rect>& areas, const SDL_Rec
         }
         gathered.push_back(area);
     }
-    if (gathered.size() <= MOST_AREAS) return gathered;
-    SDL_Rect all = gathered.front();
-    for (const SDL_Rect& area : gathered) all = Union(all, area);
-    return {all};
+    while (gathered.size() > MOST_AREAS) {
+        std::pair<std::size_t, std::size_t> best{0, 1};
+        long long leastWaste = -1;
+        for (std::size_t i = 0; i < gathered.size(); ++i) {
+            for (std::size_t j = i + 1; j < gathered.size(); ++j) {
+                const long long waste =
+                    AreaOf(Union(gathered[i], gathered[j])) - AreaOf(gathered[i]) - AreaOf(gathered[j]);
+                if (leastWaste < 0 || waste < leastWaste) best = {i, j}, leastWaste = waste;
+            }
+        }
+        gathered[best.first] = Union(gathered[best.first], gathered[best.second]);
+        gathered.erase(gathered.begin() + static_cast<std::ptrdiff_t>(best.second));
+    }
+    return gathered;
 }
 
 float ShareOf(const std::vector<SDL_Rect>& areas, glm::ivec2 size) {
