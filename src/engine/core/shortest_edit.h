@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -54,6 +55,8 @@ std::optional<Edit> ShortestEdit(std::size_t firstCount, std::size_t secondCount
     using namespace ShortestEditSearch;
     const auto n = static_cast<long>(firstCount);
     const auto m = static_cast<long>(secondCount);
+    // Each step changes the difference in length by one.
+    if (std::abs(n - m) > mostSteps) return std::nullopt;
     Reach furthest;
     for (long d = 0; d <= mostSteps; ++d) {
         furthest.emplace_back(2 * d + 1);
