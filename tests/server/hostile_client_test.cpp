@@ -151,6 +151,15 @@ private:
     std::string from;
 };
 
+// Ann, logged in, named and on the board.
+Player Ann(int port, int score) {
+    Player ann(port);
+    EXPECT_EQ(ann.Login("ann").status, 200);
+    EXPECT_EQ(ann.Name("Ann_1").status, 200);
+    EXPECT_EQ(ann.Score(score).status, 200);
+    return ann;
+}
+
 std::string Repeated(std::string_view text, int times) {
     std::string all;
     while (times-- > 0) all += text;
@@ -173,10 +182,8 @@ protected:
 
 TEST_F(HostileClient, RubbishIsRefusedAndChangesNothing) {
     const ServerProcess server(database);
-    Player ann(server.Port());
-    ASSERT_EQ(ann.Login("ann").status, 200);
-    ASSERT_EQ(ann.Name("Ann_1").status, 200);
-    ASSERT_EQ(ann.Score(2005).status, 200);
+    Player ann = Ann(server.Port(), 2005);
+    ASSERT_FALSE(HasFailure());
 
     const auto statistics = [](const std::string& items) { return R"({"statistics":[)" + items + "]}"; };
     std::string manyBoards;
@@ -242,10 +249,8 @@ TEST_F(HostileClient, AScoreOnlyRises) {
 
 TEST_F(HostileClient, NamesThatWouldNotShowAsTypedAreRefused) {
     const ServerProcess server(database);
-    Player ann(server.Port());
-    ASSERT_EQ(ann.Login("ann").status, 200);
-    ASSERT_EQ(ann.Name("Ann_1").status, 200);
-    ASSERT_EQ(ann.Score(1001).status, 200);
+    Player ann = Ann(server.Port(), 1001);
+    ASSERT_FALSE(HasFailure());
     // JSON's escapes, and bytes that are no UTF-8.
     for (const std::string name :
          {R"(Ann\nLee_1)", R"(Ann\u0000_1)", R"(\u0007Ann_1)", R"(Ann\u202e1_nnA)", R"(Ann\u200b_1)", "Ann\xC3(_1"}) {
