@@ -12,7 +12,7 @@ struct Opinion {
     float base;
 };
 
-Opinion OpinionOf(CardType type) {
+Opinion OpinionOf(CardType type, float value) {
     using enum CardType;
     switch (type) {
         case POWER:
@@ -33,7 +33,9 @@ Opinion OpinionOf(CardType type) {
         case CASH_ON_LEVEL: return {0.08f, 20};
         case BOUNCHING_RATE: return {0.3f, 40};
         case BOUNCHING_COUNT: return {0.1f, 1};
-        case MULTISHOT_COUNT: return {0.6f, 1};
+        // Beyond a volley of two it waits for a chance of a volley.
+        case MULTISHOT_COUNT:
+            return {SessionPref::GetUpgradeStatIngame(MULTISHOT_RATE) > 0 || value <= 2 ? 0.6f : 0, 1};
         // A volley of fewer than two is no better than a shot, and one of none is worse.
         case MULTISHOT_RATE: return {SessionPref::GetUpgradeStatIngame(MULTISHOT_COUNT) >= 1.5f ? 0.5f : 0, 25};
         case KNOCKBACK_RATE: return {0.1f, 30};
@@ -49,6 +51,6 @@ Opinion OpinionOf(CardType type) {
 }  // namespace
 
 float StatWorth(CardType type, float value) {
-    const Opinion opinion = OpinionOf(type);
+    const Opinion opinion = OpinionOf(type, value);
     return opinion.weight * std::log(opinion.base + value);
 }
