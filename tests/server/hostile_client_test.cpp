@@ -17,6 +17,7 @@
 
 #include "engine/platform/temp_folder.h"
 #include "support/server_process.h"
+#include "support/text.h"
 
 namespace {
 
@@ -158,12 +159,6 @@ Player Ann(int port, int score) {
     EXPECT_EQ(ann.Name("Ann_1").status, 200);
     EXPECT_EQ(ann.Score(score).status, 200);
     return ann;
-}
-
-std::string Repeated(std::string_view text, int times) {
-    std::string all;
-    while (times-- > 0) all += text;
-    return all;
 }
 
 class HostileClient : public testing::Test {

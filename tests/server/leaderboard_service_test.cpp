@@ -14,16 +14,11 @@
 #include "engine/platform/temp_folder.h"
 #include "server/leaderboard_store.h"
 #include "support/test_tables.h"
+#include "support/text.h"
 
 namespace {
 
 using nlohmann::json;
-
-std::string Repeated(std::string_view text, int times) {
-    std::string all;
-    while (times-- > 0) all += text;
-    return all;
-}
 
 class LeaderboardApi : public testing::Test {
 protected:
