@@ -156,7 +156,9 @@ TEST_F(Ranking, TheProfileSaysWhyANameWouldNotShowAsTyped) {
     const std::pair<const char*, const char*> cases[] = {
         {"Ann\xE2\x80\xAE", "The name cannot hold direction marks"},
         {"A\xE2\x80\x8Bnn", "The name cannot hold invisible characters"},
-        {"Ann\xC2\x85", "The name cannot hold control characters"}};
+        {"Ann\xC2\x85", "The name cannot hold control characters"},
+        {" \xE3\x80\x80 ", "The name must have at least 1 visible character"},
+        {"Zo\xCC\x81\xCC\x82\xCC\x83\xCC\x84\xCC\x85", "At most 4 marks can go on one letter"}};
     for (const auto& [name, why] : cases) {
         EnterProfile(name, 1);
         game->Tap("nextBtn");

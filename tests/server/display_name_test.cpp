@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/text.h"
+
 namespace {
 
 TEST(DisplayName, IsPlainTextThatShowsAsTyped) {
@@ -34,6 +36,27 @@ TEST(DisplayName, IsPlainTextThatShowsAsTyped) {
         {"Ann\xED\xA0\x80_1", NameFault::NotText},
         {"Ann\xC0\xAF_1", NameFault::NotText},
         {"Ann\xE2\x80", NameFault::NotText},
+        // What the rows show is all before the last "_".
+        {"A B_1", std::nullopt},
+        {"Solo", std::nullopt},
+        {"__5", std::nullopt},
+        {"   _3", NameFault::Blank},
+        {"   ", NameFault::Blank},
+        {"_3", NameFault::Blank},
+        {"\xC2\xA0\xC2\xA0_1", NameFault::Blank},
+        {"\xE3\x80\x80_2", NameFault::Blank},
+        {"\xE2\xA0\x80\xE2\xA0\x80_0", NameFault::Blank},
+        {"\xCC\x81\xCC\x81_0", NameFault::Blank},
+        {"Ann\xEF\xBF\xBF_1", NameFault::Noncharacter},
+        {"Ann\xEF\xB7\x90_1", NameFault::Noncharacter},
+        {"Ann\xF4\x8F\xBF\xBE_1", NameFault::Noncharacter},
+        // Shin with its dot, a dagesh, a vowel and a cantillation mark.
+        {"\xD7\xA9\xD7\x81\xD6\xBC\xD6\xB8\xD6\x91_2", std::nullopt},
+        {"Vi\xC3\xAA\xCC\xA3t_4", std::nullopt},
+        {"a" + Repeated("\xCC\x81", 4) + "_1", std::nullopt},
+        {"a" + Repeated("\xCC\x81", 5) + "_1", NameFault::StackedMarks},
+        {"a" + Repeated("\xCC\x81", 39) + "_1", NameFault::StackedMarks},
+        {Repeated("\xCC\x81", 5) + "a_1", NameFault::StackedMarks},
     };
     for (const auto& [name, fault] : cases) EXPECT_EQ(FindNameFault(name), fault) << name;
 }

@@ -103,6 +103,7 @@ TEST_F(LeaderboardApi, RefusesBadRequestsAndChangesNothing) {
         {name(R"({"displayName":"\ud800"})"), 400},
         {name(R"({"displayName":"Eve\u0000_1"})"), 400},
         {name(R"({"displayName":"Eve\u202e1_evE"})"), 400},
+        {name(R"({"displayName":"\u3000\u00a0_1"})"), 400},
         {name(R"({"displayName":"Eve"})" + std::string(4096, ' ')), 413},
         {{"PUT", "/v1/statistics", {}, ann, R"({"statistics":{}})"}, 400},
         {afterAGoodScore("7"), 400},
