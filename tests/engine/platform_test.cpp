@@ -91,7 +91,9 @@ TEST_F(Platform, HeldJobsBeginOnlyWhileSettling) {
     Worker::HoldJobs(false);
 }
 
-// Held, the outside job can only begin once settling is under way.
+// Held, the outside job can only begin once settling is under way. Its answer comes only after settling, so a settling
+// that waited for the job's end would never end: the test then fails, once it has waited forty times the patience
+// that settling owes such a job, and lets the job end.
 TEST_F(Platform, SettlingWaitsForAnOutsideJobOnlyAWhile) {
     std::promise<void> answer;
     std::atomic<bool> hasBegun = false;
@@ -101,10 +103,13 @@ TEST_F(Platform, SettlingWaitsForAnOutsideJobOnlyAWhile) {
         hasBegun = true;
         reply.wait();
     });
-    Worker::SettleAll();
-    Worker::HoldJobs(false);
-    EXPECT_TRUE(hasBegun);
+    auto settling = std::async(std::launch::async, Worker::SettleAll);
+    const bool settled = settling.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
     answer.set_value();
+    settling.get();
+    Worker::HoldJobs(false);
+    EXPECT_TRUE(settled) << "settling waited for the outside job to end";
+    EXPECT_TRUE(hasBegun);
 }
 
 TEST_F(Platform, ADrainRunsWhatItsActionsAddAndKeepsTheRestAfterAFailure) {
