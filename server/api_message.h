@@ -21,4 +21,6 @@ struct ApiAnswer {
     // An HTTP status, or 0 when no answer came; the body then says why.
     int status = 0;
     std::string body;
+    // The seconds that the server's Retry-After asks for; 0 when it names none.
+    int retryAfterSeconds = 0;
 };

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include <csignal>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 
 #include "engine/assets/fields.h"
+#include "engine/scene/time.h"
 #include "save/local_storage_utils.h"
 #include "save/session_player.h"
 #include "services/leaderboard/country_data.h"
@@ -19,6 +23,47 @@ using namespace LeaderboardManager;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+
+// Answers as the server would, but refuses the first requests on the paths it is given with 429.
+class RefusingServer {
+public:
+    // Without Retry-After when `retryAfter` is empty.
+    RefusingServer(std::map<std::string, int> refusals, std::string retryAfter)
+        : refusals(std::move(refusals)), retryAfter(std::move(retryAfter)) {
+        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+            const std::scoped_lock lock(mutex);
+            bodies[request.path].push_back(request.body);
+            if (std::ssize(bodies[request.path]) <= this->refusals[request.path]) {
+                response.status = 429;
+                if (!this->retryAfter.empty()) response.set_header("Retry-After", this->retryAfter);
+                response.set_content(R"({"error":"too many requests from this address"})", "application/json");
+            } else {
+                response.set_content(request.path == "/v1/login" ? R"({"playerId":"1","token":"t"})" : "{}",
+                                     "application/json");
+            }
+        };
+        server.Post(".*", answer).Put(".*", answer);
+        url = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        thread = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~RefusingServer() { server.stop(); }
+
+    std::vector<std::string> Bodies(const std::string& path) {
+        const std::scoped_lock lock(mutex);
+        return bodies[path];
+    }
+
+    std::string url;
+
+private:
+    std::map<std::string, int> refusals;
+    const std::string retryAfter;
+    std::mutex mutex;
+    std::map<std::string, std::vector<std::string>> bodies;
+    httplib::Server server;
+    std::jthread thread;
+};
 
 class Leaderboard : public ServiceTest {
 protected:
@@ -121,6 +166,64 @@ TEST_F(Leaderboard, WhenTheServerEndsTheTokenTheGameLogsInAgain) {
     }
     EXPECT_THAT(events, ElementsAre(SentEvent{"ranking_login_success"}, SentEvent{"ranking_login_success"}));
     EXPECT_EQ(Position(), 0);
+}
+
+TEST_F(Leaderboard, ARefusedLoginOrPushIsMadeAgainWhenTheServerSays) {
+    RefusingServer server({{"/v1/login", 1}, {"/v1/statistics", 1}}, "30");
+    Start(folder, {"leaderboardUrl=" + server.url});
+    // Real time moves on by a frame's length each frame.
+    const auto requestsAfterAFewFrames = [&](const char* path) {
+        RunFrames(3);
+        return server.Bodies(path).size();
+    };
+    const auto awaitRequests = [&](const char* path, std::size_t count) {
+        for (int frame = 0; frame < 300 && server.Bodies(path).size() < count; ++frame) RunFrames();
+        return server.Bodies(path).size();
+    };
+    Login();
+    ASSERT_EQ(awaitRequests("/v1/login", 1), 1u);
+    RunFrames(2);
+    EXPECT_THAT(Events(), ElementsAre(SentEvent{"ranking_login_fail", {{"result", "InvalidRequest"}}}));
+    Time::Skip(29.5);
+    EXPECT_EQ(requestsAfterAFewFrames("/v1/login"), 1u);
+    Time::Skip(8);
+    EXPECT_EQ(awaitRequests("/v1/login", 2), 2u);
+    for (int frame = 0; frame < 300 && !IsLoggedIn(); ++frame) RunFrames();
+    EXPECT_TRUE(IsLoggedIn());
+
+    SessionPref::SaveHighestLevel(0, 4);
+    ASSERT_EQ(awaitRequests("/v1/statistics", 1), 1u);
+    RunFrames(2);
+    Time::Skip(29.5);
+    EXPECT_EQ(requestsAfterAFewFrames("/v1/statistics"), 1u);
+    Time::Skip(8);
+    EXPECT_EQ(awaitRequests("/v1/statistics", 2), 2u);
+    EXPECT_THAT(server.Bodies("/v1/statistics").back(), testing::HasSubstr("1005"));
+}
+
+// A wait that doubles from 2 s, or one kept to 5 minutes, each drawn out by up to a quarter.
+TEST_F(Leaderboard, ALoginIsTriedAgainSoonEnoughWhateverRetryAfterSays) {
+    const std::tuple<std::string, int, double, double> cases[] = {
+        {"", 1, 2, 2.5},        {"", 3, 2 + 4 + 8, 17.5},
+        {"0", 1, 2, 2.5},       {"Wed, 21 Oct 2026 07:28:00 GMT", 1, 2, 2.5},
+        {"86400", 1, 300, 300}, {"99999999999999999999", 1, 300, 300}};
+    for (const auto& [retryAfter, refusals, least, most] : cases) {
+        RefusingServer server({{"/v1/login", refusals}}, retryAfter);
+        Start(folder, {"leaderboardUrl=" + server.url});
+        Login();
+        for (int frame = 0; frame < 100 && server.Bodies("/v1/login").empty(); ++frame) RunFrames();
+        RunFrames();
+        double waited = 0;
+        constexpr double STEP = 0.25;
+        while (!IsLoggedIn() && waited < 400) {
+            Time::Skip(STEP);
+            RunFrames();
+            waited += STEP + 1 / 60.;
+        }
+        EXPECT_EQ(server.Bodies("/v1/login").size(), refusals + 1u) << retryAfter;
+        EXPECT_GE(waited, least) << retryAfter;
+        EXPECT_LE(waited, most + 4 * STEP) << retryAfter;
+    }
 }
 
 TEST_F(Leaderboard, OfflineTheGameSimplyHasNone) {

@@ -61,9 +61,13 @@ BackendError ErrorOf(const ApiAnswer& answer) {
     const std::string message = reason != body.end() && reason->is_string()
                                     ? reason->get<std::string>()
                                     : "the answer with status " + std::to_string(answer.status) + " makes no sense";
-    if (answer.status == 401) return {BackendErrorCode::NotAuthenticated, message};
-    if (answer.status >= 500) return {BackendErrorCode::ServerError, message};
-    return {answer.status >= 400 ? BackendErrorCode::InvalidRequest : BackendErrorCode::InvalidAnswer, message};
+    const bool mayTryLater = answer.status == 429 || answer.status == 503;
+    const auto error = [&](BackendErrorCode code) {
+        return BackendError{code, message, mayTryLater, mayTryLater ? answer.retryAfterSeconds : 0};
+    };
+    if (answer.status == 401) return error(BackendErrorCode::NotAuthenticated);
+    if (answer.status >= 500) return error(BackendErrorCode::ServerError);
+    return error(answer.status >= 400 ? BackendErrorCode::InvalidRequest : BackendErrorCode::InvalidAnswer);
 }
 
 }  // namespace

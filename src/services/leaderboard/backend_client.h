@@ -35,6 +35,10 @@ enum class BackendErrorCode { ConnectionError, NotAuthenticated, InvalidRequest,
 struct BackendError {
     BackendErrorCode code;
     std::string message;
+    // The server is too busy or has been asked too often (429 or 503): the call may be made again later.
+    bool mayTryLater = false;
+    // How long the server asked for; 0 when it did not say.
+    int retryAfterSeconds = 0;
 };
 
 // The game's side of the leaderboard backend. No call waits: each ends in one of its two callbacks, from a later

@@ -6,6 +6,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "save/local_storage_utils.h"
 #include "services/leaderboard/backend_transport.h"
 
@@ -27,19 +28,31 @@ class BackendPoller : public Component {
     void OnUpdate() override { BackendConnection::Client().Poll(); }
 };
 
+Routine RunLater(float seconds, Action action) {
+    co_await WaitRealSeconds(seconds);
+    action();
+}
+
 struct Connection {
     Connection() {
-        Object& poller = Object::Create("BackendPoller");
-        poller.KeepAcrossScenes();
-        poller.Add<BackendPoller>();
+        Object& object = Object::Create("BackendPoller");
+        object.KeepAcrossScenes();
+        poller = object.Add<BackendPoller>();
     }
 
     BackendClient client{ChosenTransport()};
+    Handle<BackendPoller> poller;
 };
 
 }  // namespace
 
 BackendClient& BackendConnection::Client() { return RunState<Connection>().client; }
+
+void BackendConnection::Later(float seconds, Action action) {
+    if (BackendPoller* poller = RunState<Connection>().poller.Get()) {
+        Routines::Start(*poller, RunLater(seconds, std::move(action)));
+    }
+}
 
 DeviceIdentity BackendConnection::ThisDevice() {
     std::string id = LocalStorageUtils::GetDeviceID();

@@ -6,6 +6,8 @@ namespace BackendConnection {
 
 // The run's client, polled every frame: for the server that `leaderboardUrl` names, or else for the embedded backend.
 BackendClient& Client();
+// Runs the action on the main thread once that much real time has passed, unless the run ends first.
+void Later(float seconds, Action action);
 // Makes the device's secret id on first use.
 DeviceIdentity ThisDevice();
 

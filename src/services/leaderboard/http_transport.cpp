@@ -1,5 +1,7 @@
 #include <httplib.h>
 
+#include <charconv>
+#include <limits>
 #include <optional>
 #include <stop_token>
 
@@ -45,6 +47,16 @@ std::vector<std::string> LookUp(const std::string& host) {
     }
     freeaddrinfo(found);
     return addresses;
+}
+
+// A number of seconds; a date or nonsense names no wait, and more than the largest int is as long.
+int RetryAfterSeconds(const httplib::Response& response) {
+    const std::string text = response.get_header_value("Retry-After");
+    long long seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (text.empty() || end != text.data() + text.size()) return 0;
+    if (error == std::errc::result_out_of_range) return std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp<long long>(seconds, 0, std::numeric_limits<int>::max()));
 }
 
 // Lets one thread break off whatever another is doing with a socket. The library's own stop() waits for a connect
@@ -156,7 +168,7 @@ private:
             return body.size() <= MAX_ANSWER_BYTES;
         };
         const httplib::Result result = client.send(wire);
-        if (result) return {{result->status, std::move(body)}, true};
+        if (result) return {{result->status, std::move(body), RetryAfterSeconds(*result)}, true};
         const httplib::Error error = result.error();
         return {{0, "the request failed: " + httplib::to_string(error)},
                 error != httplib::Error::Connection && error != httplib::Error::ConnectionTimeout};

@@ -1,8 +1,10 @@
 #include "services/leaderboard/leaderboard_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "save/session_player.h"
 #include "save/setting_var.h"
@@ -19,10 +21,38 @@ using BackendConnection::Client;
 constexpr int TOP_COUNT = 3;
 constexpr int AROUND_COUNT = 30;
 
+// How long to leave a server that has asked to be tried again later.
+class Backoff {
+public:
+    static constexpr float FIRST_SECONDS = 2;
+    static constexpr float LONGEST_SECONDS = 300;
+
+    // After one more refusal in a row. A wait that the server names is kept to, up to the longest; without one, the
+    // wait doubles from the first. Each is drawn out by up to a quarter, so that the players behind one address who
+    // were refused together do not come back together.
+    float NextWait(const BackendError& refusal) {
+        const float asked = refusal.retryAfterSeconds > 0 ? static_cast<float>(refusal.retryAfterSeconds)
+                                                          : FIRST_SECONDS * std::exp2(static_cast<float>(refusals));
+        refusals = std::min(refusals + 1, 16);
+        return std::min(std::min(asked, LONGEST_SECONDS) * Random::Cosmetic().Range(1.f, 1.25f), LONGEST_SECONDS);
+    }
+
+    void Reset() { refusals = 0; }
+
+private:
+    int refusals = 0;
+};
+
 struct Session {
     bool isLoggedIn = false;
     LoginResult playerLoginResult;
     BooleanVar IsFirstLogin{"first_login", true};
+
+    Backoff loginBackoff;
+    bool isLoginDue = false;
+    Backoff pushBackoff;
+    // The best progress that a refused push has left to send; 0 when none.
+    int unsentProgress = 0;
 };
 
 void Tell(const OnComplete& completeAction, bool succeeded) {
@@ -33,9 +63,24 @@ StatisticUpdate Progress(const char* board, int chapter, int level) {
     return {board, LeaderboardUtils::ParseArrayValueToInt(std::array{chapter, level})};
 }
 
+void PushUnsentProgress() {
+    const auto [chapter, level] =
+        LeaderboardUtils::ParseIntToArrayValue(std::exchange(RunState<Session>().unsentProgress, 0));
+    UpdateCampaignStatistic(chapter, level);
+}
+
+// The server keeps only the best, so a later refusal adds nothing to wait for.
+void PushLater(const BackendError& refusal, int progress) {
+    auto& session = RunState<Session>();
+    if (session.unsentProgress == 0)
+        BackendConnection::Later(session.pushBackoff.NextWait(refusal), PushUnsentProgress);
+    session.unsentProgress = std::max(session.unsentProgress, progress);
+}
+
 void OnLoginSuccess(const LoginResult& result) {
     Log::Message("Login completed.");
     auto& session = RunState<Session>();
+    session.loginBackoff.Reset();
     if (!session.isLoggedIn) SessionPref::OnLevelRecorded.AddListener(UpdatePointPlayer);
     session.isLoggedIn = true;
     session.playerLoginResult = result;
@@ -55,6 +100,13 @@ void OnLoginSuccess(const LoginResult& result) {
 
 void OnLoginFailure(const BackendError& error) {
     AnalyticsUtils::LogEventsAPI(AnalyticsEvent::Ranking::LOGIN_FAIL, {{"result", error.code}});
+    auto& session = RunState<Session>();
+    if (!error.mayTryLater || session.isLoginDue) return;
+    session.isLoginDue = true;
+    BackendConnection::Later(session.loginBackoff.NextWait(error), [] {
+        RunState<Session>().isLoginDue = false;
+        Login();
+    });
 }
 
 }  // namespace
@@ -88,9 +140,16 @@ void UpdatePointPlayer() {
 
 void UpdateCampaignStatistic(int chapter, int level, const OnComplete& completeAction) {
     if (!IsLoggedIn()) return;
-    Client().UpdateStatistics(
-        {Progress(CAMPAIGN_BOARD, chapter, level)}, [completeAction] { Tell(completeAction, true); },
-        [completeAction](const BackendError&) { Tell(completeAction, false); });
+    const StatisticUpdate progress = Progress(CAMPAIGN_BOARD, chapter, level);
+    const auto onSuccess = [completeAction] {
+        RunState<Session>().pushBackoff.Reset();
+        Tell(completeAction, true);
+    };
+    const auto onError = [completeAction, value = progress.value](const BackendError& error) {
+        if (error.mayTryLater) PushLater(error, value);
+        Tell(completeAction, false);
+    };
+    Client().UpdateStatistics({progress}, onSuccess, onError);
 }
 
 void UpdateDungeonStatistic(int chapter, int level) {
