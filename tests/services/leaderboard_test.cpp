@@ -168,16 +168,16 @@ TEST_F(Leaderboard, WhenTheServerEndsTheTokenTheGameLogsInAgain) {
     EXPECT_EQ(Position(), 0);
 }
 
-TEST_F(Leaderboard, ARefusedLoginOrPushIsMadeAgainWhenTheServerSays) {
-    RefusingServer server({{"/v1/login", 1}, {"/v1/statistics", 1}}, "30");
+TEST_F(Leaderboard, WhatTheServerRefusesForNowIsSentAgainWhenItSays) {
+    RefusingServer server({{"/v1/login", 1}, {"/v1/name", 1}, {"/v1/statistics", 1}}, "30");
     Start(folder, {"leaderboardUrl=" + server.url});
-    // Real time moves on by a frame's length each frame.
-    const auto requestsAfterAFewFrames = [&](const char* path) {
-        RunFrames(3);
-        return server.Bodies(path).size();
-    };
     const auto awaitRequests = [&](const char* path, std::size_t count) {
         for (int frame = 0; frame < 300 && server.Bodies(path).size() < count; ++frame) RunFrames();
+        return server.Bodies(path).size();
+    };
+    // Each frame moves real time on by its length.
+    const auto requestsAfterAFewFrames = [&](const char* path) {
+        RunFrames(3);
         return server.Bodies(path).size();
     };
     Login();
@@ -189,16 +189,35 @@ TEST_F(Leaderboard, ARefusedLoginOrPushIsMadeAgainWhenTheServerSays) {
     Time::Skip(8);
     EXPECT_EQ(awaitRequests("/v1/login", 2), 2u);
     for (int frame = 0; frame < 300 && !IsLoggedIn(); ++frame) RunFrames();
-    EXPECT_TRUE(IsLoggedIn());
+    ASSERT_TRUE(IsLoggedIn());
 
+    ASSERT_EQ(awaitRequests("/v1/name", 1), 1u);
     SessionPref::SaveHighestLevel(0, 4);
     ASSERT_EQ(awaitRequests("/v1/statistics", 1), 1u);
     RunFrames(2);
     Time::Skip(29.5);
+    EXPECT_EQ(requestsAfterAFewFrames("/v1/name"), 1u);
     EXPECT_EQ(requestsAfterAFewFrames("/v1/statistics"), 1u);
     Time::Skip(8);
+    EXPECT_EQ(awaitRequests("/v1/name", 2), 2u);
     EXPECT_EQ(awaitRequests("/v1/statistics", 2), 2u);
+    EXPECT_EQ(server.Bodies("/v1/name").back(), server.Bodies("/v1/name").front());
     EXPECT_THAT(server.Bodies("/v1/statistics").back(), testing::HasSubstr("1005"));
+}
+
+TEST_F(Leaderboard, TheGamesOwnNameGivesWayToOneSentSince) {
+    RefusingServer server({{"/v1/name", 1}}, "30");
+    Start(folder, {"leaderboardUrl=" + server.url});
+    Login();
+    for (int frame = 0; frame < 300 && server.Bodies("/v1/name").empty(); ++frame) RunFrames();
+    std::optional<bool> named;
+    UpdatePlayerDisplayName("Ann_1", [&](bool accepted) { named = accepted; });
+    for (int frame = 0; frame < 300 && !named; ++frame) RunFrames();
+    EXPECT_EQ(named, true);
+    Time::Skip(40);
+    RunFrames(3);
+    EXPECT_THAT(server.Bodies("/v1/name"),
+                ElementsAre(testing::Not(testing::HasSubstr("Ann_1")), R"({"displayName":"Ann_1"})"));
 }
 
 // A wait that doubles from 2 s, or one kept to 5 minutes, each drawn out by up to a quarter.

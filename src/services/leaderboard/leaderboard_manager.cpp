@@ -53,6 +53,9 @@ struct Session {
     Backoff pushBackoff;
     // The best progress that a refused push has left to send; 0 when none.
     int unsentProgress = 0;
+    Backoff nameBackoff;
+    // Counts the names that callers have sent, so that one of the game's own gives way to them.
+    int namesAsked = 0;
 };
 
 void Tell(const OnComplete& completeAction, bool succeeded) {
@@ -69,12 +72,38 @@ void PushUnsentProgress() {
     UpdateCampaignStatistic(chapter, level);
 }
 
-// The server keeps only the best, so a later refusal adds nothing to wait for.
+// The board keeps only a player's best, so one push of the best progress refused stands for all of them.
 void PushLater(const BackendError& refusal, int progress) {
     auto& session = RunState<Session>();
     if (session.unsentProgress == 0)
         BackendConnection::Later(session.pushBackoff.NextWait(refusal), PushUnsentProgress);
     session.unsentProgress = std::max(session.unsentProgress, progress);
+}
+
+// Runs `sendAgain` later when the server refuses the name for now.
+void SendName(const std::string& playerName, const OnComplete& completeAction, const Action& sendAgain) {
+    const auto onSuccess = [playerName, completeAction] {
+        BackendConnection::RememberName(playerName);
+        RunState<Session>().nameBackoff.Reset();
+        Tell(completeAction, true);
+    };
+    const auto onError = [completeAction, sendAgain](const BackendError& error) {
+        Log::Error("Update statistic fail: {}", error.message);
+        if (error.mayTryLater && sendAgain) {
+            BackendConnection::Later(RunState<Session>().nameBackoff.NextWait(error), sendAgain);
+        }
+        Tell(completeAction, false);
+    };
+    Client().UpdateDisplayName(playerName, onSuccess, onError);
+}
+
+// A name that the game gives by itself has nobody to send it again, so it does so itself, unless another name has
+// been asked for since.
+void SendOwnName(const std::string& displayName) {
+    const int asked = RunState<Session>().namesAsked;
+    SendName(displayName, {}, [displayName, asked] {
+        if (RunState<Session>().namesAsked == asked) SendOwnName(displayName);
+    });
 }
 
 void OnLoginSuccess(const LoginResult& result) {
@@ -86,11 +115,11 @@ void OnLoginSuccess(const LoginResult& result) {
     session.playerLoginResult = result;
 
     const std::string earlierName = BackendConnection::NameFromAnotherBackend();
-    if (!earlierName.empty()) UpdatePlayerDisplayName(earlierName);
+    if (!earlierName.empty()) SendOwnName(earlierName);
 
     if (session.IsFirstLogin.Value()) {
         const auto [name, avatarId] = LeaderboardUtils::RandomNameAndAvatar();
-        UpdatePlayerDisplayName(LeaderboardUtils::GetDisplayName(name, avatarId));
+        SendOwnName(LeaderboardUtils::GetDisplayName(name, avatarId));
         session.IsFirstLogin.Value(false);
     } else if (SessionPref::IsSetProfile()) {
         UpdatePointPlayer();
@@ -122,15 +151,8 @@ bool IsLoggedIn() { return RunState<Session>().isLoggedIn; }
 const LoginResult& PlayerLoginResult() { return RunState<Session>().playerLoginResult; }
 
 void UpdatePlayerDisplayName(const std::string& playerName, const OnComplete& completeAction) {
-    const auto onSuccess = [playerName, completeAction] {
-        BackendConnection::RememberName(playerName);
-        Tell(completeAction, true);
-    };
-    const auto onError = [completeAction](const BackendError& error) {
-        Log::Error("Update statistic fail: {}", error.message);
-        Tell(completeAction, false);
-    };
-    Client().UpdateDisplayName(playerName, onSuccess, onError);
+    ++RunState<Session>().namesAsked;
+    SendName(playerName, completeAction, nullptr);
 }
 
 void UpdatePointPlayer() {

@@ -15,9 +15,9 @@ inline constexpr const char* DUNGEON_BOARD = "dungeon_board";
 
 using OnComplete = std::function<void(bool succeeded)>;
 
-// Once it has succeeded, every recorded campaign level pushes the score. A login or a push that the server refuses
-// for now (too many requests, or too busy) is made again when the server says, or after a wait that grows; nothing
-// retries one that failed otherwise.
+// Once it has succeeded, every recorded campaign level pushes the score. A login, a score push or a name that the game
+// gives by itself, when the server refuses it for now (too many requests, or too busy), is sent again when the server
+// says, or after a wait that grows; nothing retries one that failed otherwise.
 void Login();
 bool IsLoggedIn();
 // Its id is empty until the login has succeeded.
