@@ -41,6 +41,8 @@ void SOShop::ShopPack::Declare(Fields& fields) {
 
     fields.Required("buy", IsBuyPack);
     fields.Required("hides", HideAfterPurchase);
+    // Nothing is paid for a pack, so one that stays after it has been taken could be taken for ever.
+    fields.Check(!IsBuyPack || HideAfterPurchase, "hides", "true for a pack that is taken without a video");
     fields.Check(IsBuyPack || Rewards.front().Type == ShopItem::GEM, "rewards", "gems first in a video pack");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,14 @@ struct ConditionUpgrade {
 struct UpgradeDungeonStat {
     float FirstStat = 0;
     float Step = 0;
-    // Shown as a percentage, and otherwise as a multiplier.
+    // A percentage is a chance, which is full at 100 and sold no further. Otherwise it is a multiplier.
+    static constexpr float FULL_CHANCE = 100;
     bool IsPercent = false;
 
     float At(int level) const { return FirstStat + Step * static_cast<float>(level); }
+    bool IsFull(int level) const { return IsPercent && At(level) >= FULL_CHANCE; }
+    // A chance past full, as an older save may hold, acts as a full one.
+    float Shown(int level) const { return IsPercent ? std::min(At(level), FULL_CHANCE) : At(level); }
 };
 
 struct DungeonStat {

@@ -102,7 +102,7 @@ TEST_F(Tables, PackIdsCountEveryRowOfEveryTab) {
     const SOShop::ShopPack& video = tabs[1].Packs[0].Pack;
     const SOShop::ShopPack& gift = tabs[1].Packs[1].Pack;
     EXPECT_TRUE(!video.IsBuyPack && video.HideAfterPurchase);
-    EXPECT_TRUE(gift.IsBuyPack && !gift.HideAfterPurchase && gift.HadConditionUnlock);
+    EXPECT_TRUE(gift.IsBuyPack && gift.HideAfterPurchase && gift.HadConditionUnlock);
     EXPECT_EQ(gift.PackCondition, 3);
 }
 

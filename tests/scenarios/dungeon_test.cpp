@@ -53,13 +53,14 @@ TEST_F(Dungeon, UpgradesCostPotionsAndOpenInTheirOrder) {
     StartAtDungeons([] {
         SessionPref::AddPotion(250);
         for (SOUpgradeDungeon& kind : SOContainer::GetSO<DungeonUpgrades>()->_upgradeDungeons) {
-            kind.UpgradeStatInfo = {{TagType::Power, {}, "Attack", {TagType::Power, 0, ""}, {1, 0.1f, false}},
-                                    {TagType::Skill, {}, "Luck", {TagType::Power, 2, "Train first"}, {1500, 1, true}}};
+            kind.UpgradeStatInfo = {{TagType::Power, {}, "Attack", {TagType::Power, 0, ""}, {1000, 0.1f, false}},
+                                    {TagType::Skill, {}, "Luck", {TagType::Power, 2, "Train first"}, {15, 1, true}}};
         }
     });
     game->Tap("upgradeTab");
     game->Tap("archerTab");
-    EXPECT_EQ(game->Text("upgrade/statTxt#1"), "Luck 1,500.00%");
+    EXPECT_EQ(game->Text("upgrade/statTxt#0"), "Attack x1,000.00");
+    EXPECT_EQ(game->Text("upgrade/statTxt#1"), "Luck 15.00%");
     EXPECT_EQ(game->Text("titleBlock"), "Train first");
     // The lock covers the button, so this is a click that no finger could make.
     FindControl("upgrade/btn#1")->OnPointerClick();
@@ -69,7 +70,7 @@ TEST_F(Dungeon, UpgradesCostPotionsAndOpenInTheirOrder) {
     game->Tap("upgrade/btn");
     game->Tap("upgrade/btn");
     EXPECT_EQ(game->Text("upgrade/levelTxt"), "Lv 2");
-    EXPECT_EQ(game->Text("upgrade/statTxt"), "Attack x1.10");
+    EXPECT_EQ(game->Text("upgrade/statTxt"), "Attack x1,000.10");
     EXPECT_EQ(game->Text("upgrade/priceTxt"), ICON + "200");
     EXPECT_EQ(FindLabel("upgrade/priceTxt")->color, Palette::BLOCKED);
     const std::vector<SentEvent> sent{{"dungeon_upgrade_stat", {{"type", "ARCHER"}}}};
@@ -84,6 +85,35 @@ TEST_F(Dungeon, UpgradesCostPotionsAndOpenInTheirOrder) {
     game->Tap("spearTab");
     EXPECT_EQ(game->Text("upgrade/levelTxt"), "Lv 1");
     EXPECT_TRUE(FindLabel("titleBlock"));
+}
+
+TEST_F(Dungeon, SellsAChanceUntilItIsFull) {
+    StartAtDungeons([] {
+        SessionPref::AddPotion(10'000);
+        for (SOUpgradeDungeon& kind : SOContainer::GetSO<DungeonUpgrades>()->_upgradeDungeons) {
+            kind.UpgradeStatInfo = {{TagType::Power, {}, "Attack", {TagType::Power, 0, ""}, {1, 40, false}},
+                                    {TagType::Skill, {}, "Luck", {TagType::Power, 0, ""}, {20, 40, true}}};
+        }
+        // As a save from before chances were full at 100 may hold.
+        for (int level = 0; level < 5; ++level) SessionPref::UpgradeDungeonStat(AllyType::WIZARD, TagType::Skill);
+    });
+    game->Tap("upgradeTab");
+    game->Tap("upgrade/btn#1");
+    EXPECT_EQ(game->Text("upgrade/statTxt#1"), "Luck 60.00%");
+    EXPECT_TRUE(FindControl("upgrade/btn#1"));
+    game->Tap("upgrade/btn#1");
+    EXPECT_EQ(game->Text("upgrade/statTxt#1"), "Luck 100.00%");
+    EXPECT_EQ(game->Text("fullUI/label"), "MAX");
+    EXPECT_EQ(SessionPref::GetPotion(), 10'000 - 100 - 200);
+    // A multiplier has no end.
+    for (int level = 0; level < 3; ++level) game->Tap("upgrade/btn#0");
+    EXPECT_EQ(game->Text("upgrade/statTxt#0"), "Attack x121.00");
+    EXPECT_FALSE(FindControl("upgrade/btn#1"));
+    EXPECT_EQ(LevelOf(AllyType::SPEAR, TagType::Skill), 2);
+
+    game->Tap("wizardTab");
+    EXPECT_EQ(game->Text("upgrade/statTxt#1"), "Luck 100.00%");
+    EXPECT_FALSE(FindControl("upgrade/btn#1"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/names.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/platform/worker.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/screen.h"
 #include "framework/ui/noti_manager.h"
 #include "framework/ui/popup_manager.h"
@@ -15,6 +16,7 @@
 #include "home/settings/rating_popup.h"
 #include "playtest/sight.h"
 #include "playtest/tutorial_player.h"
+#include "progression/shop/shop_menu_ui.h"
 #include "save/session_pref.h"
 #include "services/leaderboard/backend_transport.h"
 #include "services/leaderboard/leaderboard_manager.h"
@@ -47,6 +49,15 @@ void EnterRivals(const std::string& boardFile) {
         finish();
         score -= 1002;
     }
+}
+
+// The top of the highest heading of the shop's list, which should not move from tab to tab.
+float ShopHeadingTop() {
+    float top = -1e9f;
+    for (const TitleGroupShop* heading : Scenes::FindAll<TitleGroupShop>()) {
+        top = std::max(top, heading->object().WorldRect().max.y);
+    }
+    return top;
 }
 
 }  // namespace
@@ -88,9 +99,12 @@ TEST_P(LongTour, TheTabsOfANewPlayer) {
     game->Wait(5);
 
     Press("shopTab");
+    std::optional<float> headingTop;
     for (const SOShop::ShopItemTag& tab : SOContainer::GetSO<SOShop>()->ShopItemsTab) {
         Press("tabContainer/" + tab.Name);
         Look("new_shop_" + tab.Name);
+        if (!headingTop) headingTop = ShopHeadingTop();
+        EXPECT_NEAR(ShopHeadingTop(), *headingTop, 1) << "the heading of the shop's tab " << tab.Name << " moves";
     }
     Press("cardTab");
     Look("new_cards_pointer");

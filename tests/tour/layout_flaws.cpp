@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_view.h"
@@ -131,11 +132,172 @@ void CheckToasts(Flaws& flaws) {
     }
 }
 
+// A part of a line that draws nothing is room, such as the room that a tall screen adds between the parts of a column.
+bool Draws(const Object& object) {
+    if (!object.IsActiveSelf()) return false;
+    if (const auto* graphic = object.Get<Graphic>(); graphic && graphic->IsEnabled()) return true;
+    return std::ranges::any_of(object.Children(), [](const auto& child) { return Draws(*child); });
+}
+
+// The parts of a line in their order. A group that lays out its own parts along the same line gives those parts, as
+// rows of two that a list holds among single rows.
+void CollectParts(const Object& line, std::vector<const Object*>& parts) {
+    const auto* layout = line.Get<Layout>();
+    for (const auto& child : line.Children()) {
+        const auto* element = child->Get<LayoutElement>();
+        if (!child->IsActiveSelf() || child->IsDestroyed() || (element && element->ignoreLayout)) continue;
+        const auto* group = child->Get<Layout>();
+        if (group && group->IsEnabled() && group->GetDirection() == layout->GetDirection()) {
+            CollectParts(*child, parts);
+        } else {
+            parts.push_back(child.get());
+        }
+    }
+}
+
+std::vector<const Object*> PartsOf(const Object& line) {
+    std::vector<const Object*> parts;
+    CollectParts(line, parts);
+    return parts;
+}
+
+// Along the line: from the start of a row (left) or a column (top), so that a part's start is below the last one's end.
+float Start(const Rect& rect, int axis) { return axis == 0 ? rect.min.x : -rect.max.y; }
+float End(const Rect& rect, int axis) { return axis == 0 ? rect.max.x : -rect.min.y; }
+
+bool IsRoom(const Object& part, int axis) {
+    const auto* element = part.Get<LayoutElement>();
+    return element && element->Flexible()[axis] > 0 && !Draws(part);
+}
+
+// Room is counted where a line leaves it between its parts, and at its ends where a part of room stands there.
+void CheckGaps(Flaws& flaws, const Object& line, int axis) {
+    constexpr float UNEVEN = 60;
+    const std::vector<const Object*> parts = PartsOf(line);
+    std::vector<float> gaps;
+    std::optional<float> end;
+    bool isRoomBefore = false;
+    for (const Object* part : parts) {
+        if (IsRoom(*part, axis)) {
+            isRoomBefore = true;
+            continue;
+        }
+        const Rect rect = part->WorldRect();
+        if (end) {
+            gaps.push_back(Start(rect, axis) - *end);
+        } else if (isRoomBefore) {
+            gaps.push_back(Start(rect, axis) - Start(line.WorldRect(), axis));
+        }
+        end = End(rect, axis);
+        isRoomBefore = false;
+    }
+    if (end && isRoomBefore) gaps.push_back(End(line.WorldRect(), axis) - *end);
+    if (gaps.size() < 2) return;
+    const auto [narrowest, widest] = std::ranges::minmax(gaps);
+    if (widest - narrowest > UNEVEN && widest > 2 * narrowest) {
+        flaws.push_back(
+            fmt::format("{} leaves gaps of {:.0f} and {:.0f} units between its parts", line.Path(), widest, narrowest));
+    }
+}
+
+std::vector<std::string> NamesOfChildren(const Object& object) {
+    std::vector<std::string> names;
+    for (const auto& child : object.Children()) names.push_back(child->Name());
+    return names;
+}
+
+// Tiles made alike, and as high as one another, are as wide as one another too.
+void CheckTiles(Flaws& flaws, const Object& row) {
+    constexpr float SLACK_WIDTH = 2;
+    std::vector<const Object*> tiles;
+    for (const Object* part : PartsOf(row)) {
+        if (Draws(*part)) tiles.push_back(part);
+    }
+    if (tiles.size() < 3) return;
+    const auto isAlike = [&](const Object* tile) {
+        return NamesOfChildren(*tile) == NamesOfChildren(*tiles.front()) &&
+               std::abs(tile->Size().y - tiles.front()->Size().y) < SLACK_WIDTH;
+    };
+    if (!std::ranges::all_of(tiles, isAlike)) return;
+    const auto [narrowest, widest] = std::ranges::minmax(tiles, {}, [](const Object* tile) { return tile->Size().x; });
+    if (widest->Size().x - narrowest->Size().x > SLACK_WIDTH) {
+        flaws.push_back(fmt::format("{} is {:.0f} units wide beside {} of {:.0f}", widest->Path(), widest->Size().x,
+                                    narrowest->Path(), narrowest->Size().x));
+    }
+}
+
+std::optional<Rect> DrawnBounds(const Object& object) {
+    if (!object.IsActiveSelf()) return {};
+    std::optional<Rect> bounds;
+    if (const auto* graphic = object.Get<Graphic>(); graphic && graphic->IsEnabled()) bounds = object.WorldRect();
+    for (const auto& child : object.Children()) {
+        const std::optional<Rect> inner = DrawnBounds(*child);
+        if (!inner) continue;
+        bounds = bounds ? Rect{glm::min(bounds->min, inner->min), glm::max(bounds->max, inner->max)} : *inner;
+    }
+    return bounds;
+}
+
+// What stands in the empty part of a list and is no backdrop to all of it, such as a note that nothing is there.
+bool IsFilledBeside(const ScrollView& list, const Rect& empty) {
+    const Rect view = list.object().WorldRect();
+    for (const auto& sibling : list.object().Parent()->Children()) {
+        const std::optional<Rect> bounds = DrawnBounds(*sibling);
+        if (sibling.get() == &list.object() || !bounds || Holds(*bounds, view)) continue;
+        if (empty.Contains(bounds->Center())) return true;
+    }
+    return false;
+}
+
+// A list that holds all its rows at once fills its place, and a short row that could scroll stands in its middle.
+void CheckList(Flaws& flaws, const ScrollView& list, bool isHorizontal) {
+    constexpr float MOST_EMPTY = 240;
+    std::optional<Rect> rows;
+    for (const Object* part : PartsOf(list.Content())) {
+        if (!Draws(*part)) continue;
+        const Rect rect = part->WorldRect();
+        rows = rows ? Rect{glm::min(rows->min, rect.min), glm::max(rows->max, rect.max)} : rect;
+    }
+    if (!rows || list.MaxOffset() > SLACK) return;
+    const Rect view = list.object().WorldRect();
+    if (isHorizontal) {
+        const float left = rows->min.x - view.min.x;
+        const float right = view.max.x - rows->max.x;
+        if (std::abs(left - right) > 2 * SMALLEST_TEXT) {
+            flaws.push_back(fmt::format("{} sits off centre, {:.0f} units from the left and {:.0f} from the right",
+                                        list.object().Path(), left, right));
+        }
+        return;
+    }
+    const float empty = rows->min.y - view.min.y;
+    if (empty > std::max(MOST_EMPTY, view.Size().y / 4) &&
+        !IsFilledBeside(list, {view.min, {view.max.x, rows->min.y}})) {
+        flaws.push_back(fmt::format("{} leaves {:.0f} of its {:.0f} units empty below its rows", list.object().Path(),
+                                    empty, view.Size().y));
+    }
+}
+
+void CheckEvenness(Flaws& flaws) {
+    Canvas::VisitAll([&](const Object& object, const Canvas::Context& context) {
+        if (context.alpha <= 0) return;
+        if (const auto* layout = object.Get<Layout>(); layout && layout->IsRunning() && layout->IsEnabled()) {
+            if (layout->GetDirection() != Layout::Direction::grid) {
+                CheckGaps(flaws, object, layout->GetDirection() == Layout::Direction::row ? 0 : 1);
+            }
+            if (layout->GetDirection() == Layout::Direction::row) CheckTiles(flaws, object);
+        }
+        if (const auto* list = object.Get<ScrollView>(); list && list->IsRunning() && list->Content().Get<Layout>()) {
+            CheckList(flaws, *list, list->Content().Get<Layout>()->GetDirection() == Layout::Direction::row);
+        }
+    });
+}
+
 }  // namespace
 
 std::vector<std::string> FindLayoutFlaws() {
     Flaws flaws;
     CheckTexts(flaws);
+    CheckEvenness(flaws);
     CheckToasts(flaws);
     CheckHealthLabels(flaws);
     CheckControls(flaws);

@@ -105,7 +105,7 @@ struct Training {
     int price = 0;
 };
 
-// The open upgrades of those kinds, each kind's in the order shown.
+// The open upgrades of those kinds that are still sold, each kind's in the order shown.
 std::vector<Training> TrainingOf(const std::vector<AllyType>& kinds) {
     std::vector<Training> offers;
     for (const AllyType kind : kinds) {
@@ -114,6 +114,7 @@ std::vector<Training> TrainingOf(const std::vector<AllyType>& kinds) {
         for (int row = 0; row < std::ssize(rows); ++row) {
             const ConditionUpgrade& needs = rows[row].Condition;
             if (needs.Level > 0 && bought(needs.Type) < needs.Level) continue;
+            if (rows[row].Stat.IsFull(bought(rows[row].Type))) continue;
             offers.push_back({kind, row, CalUtil::CalPriceUpgradeDungeon(bought(rows[row].Type) + 1)});
         }
     }

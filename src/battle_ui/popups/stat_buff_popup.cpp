@@ -5,6 +5,7 @@
 #include "config/so_buff_battle.h"
 #include "engine/scene/authoring.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout.h"
 #include "home/cards/stat_info.h"
 #include "save/session_run.h"
 
@@ -31,4 +32,14 @@ void StatBuffPopup::Init() const {
             .Init(config.Title, fmt::format("{} {}", value, config.UnitText), config.Avatar);
     }
     emptyStatUI->SetActive(cointainer->Children().empty());
+    FitToRows();
+}
+
+// The list is as long as its rows, up to the popup's authored height, which the empty view keeps.
+void StatBuffPopup::FitToRows() const {
+    if (cointainer->Children().empty()) return;
+    RebuildLayout(*cointainer);
+    const Object& list = *cointainer->Parent();
+    const float frame = mainUI->Size().y - list.Size().y;
+    mainUI->SetSize({mainUI->Size().x, std::min(mainUI->Size().y, frame + cointainer->Size().y)});
 }

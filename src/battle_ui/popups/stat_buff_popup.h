@@ -14,6 +14,7 @@ private:
     void OnCreate() override { CloseOnClick(closeBtn); }
     void OnStart() override;
     void Init() const;
+    void FitToRows() const;
 
     Handle<Object> cointainer;
     Template<StatInfo> statInfoTemplate;

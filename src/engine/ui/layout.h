@@ -44,6 +44,9 @@ public:
 
     void Declare(Fields& fields) override;
 
+    Direction GetDirection() const { return direction; }
+    Vec2 Spacing() const { return spacing; }
+
 private:
     void Arrange() override;
     void ArrangeLine(const std::vector<Object*>& items, int axis) const;

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "framework/constants.h"
 #include "framework/convert_util.h"
 #include "framework/game_extensions.h"
@@ -113,5 +114,16 @@ void WorkShopItemGroup::Declare(Fields& fields) {
 }
 
 void WorkShopItemGroup::Init(std::span<const SOWorkShop::WorkShopItem> workShopItems) const {
-    for (const SOWorkShop::WorkShopItem& item : workShopItems) WorkshopItemUITemplate.Create(container).Init(item);
+    // A row takes its share of the list's room as its items would, one by one.
+    LayoutElement& room = *object().Get<LayoutElement>();
+    const float spacing = object().Get<Layout>()->Spacing().y * static_cast<float>(workShopItems.size() - 1);
+    room.minSize.y = room.maxSize.y = spacing;
+    for (const SOWorkShop::WorkShopItem& item : workShopItems) {
+        WorkshopItemUI& view = WorkshopItemUITemplate.Create(container);
+        view.Init(item);
+        const LayoutElement& itemRoom = *view.object().Get<LayoutElement>();
+        room.minSize.y += itemRoom.minSize.y;
+        room.maxSize.y += itemRoom.maxSize.y;
+    }
+    room.SetFlexible({0, static_cast<float>(workShopItems.size())});
 }

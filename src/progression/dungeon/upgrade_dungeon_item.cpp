@@ -26,6 +26,7 @@ void UpgradeDungeonItem::Declare(Fields& fields) {
     fields.Required("blockUI", blockUI);
     fields.Required("titleBlock", titleBlock);
     fields.Required("btn", btn);
+    fields.Required("fullUI", fullUI);
     fields.Required("sparklesTemplate", sparklesTemplate);
 }
 
@@ -46,20 +47,22 @@ void UpgradeDungeonItem::OnDestroy() {
 
 void UpgradeDungeonItem::InitUI() {
     data = Record(statData.Type);
-    const std::string value = ConvertUtil::TwoDecimals(CalStat(statData, data));
+    const std::string value = ConvertUtil::TwoDecimals(statData.Stat.Shown(data.Level));
 
     icon->sprite = statData.Icon;
     titleTxt->SetText(std::string(EnumName(statData.Type)));
     levelTxt->SetText(fmt::format("Lv {}", data.Level + 1));
     statTxt->SetText(statData.Desciption + " " + (statData.Stat.IsPercent ? value + "%" : "x" + value));
     PriceTag::Show(btn, priceTxt, fmt::format("<sprite index=0/> {}", Price()), SessionPref::GetPotion() >= Price());
+    btn->object().SetActive(!IsFull());
+    fullUI->SetActive(IsFull());
     blockUI->SetActive(!IsDoneCondition());
     titleBlock->SetText(statData.Condition.TitleBlock);
 }
 
 void UpgradeDungeonItem::OnClickUpgrade() const {
     const int price = Price();
-    if (!IsDoneCondition() || SessionPref::GetPotion() < price) return;
+    if (!IsDoneCondition() || IsFull() || SessionPref::GetPotion() < price) return;
 
     SoundManager::Instance->ActiveSFXSound(TagType::Upgrade);
     sparklesTemplate.CreateAt(icon->object().WorldPosition(), 0, &HomeCanvasController::Instance->object());

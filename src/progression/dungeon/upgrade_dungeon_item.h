@@ -28,6 +28,7 @@ private:
     DungeonUpgradeStatPref Record(TagType stat) const;
     int Price() const;
     bool IsDoneCondition() const { return Record(statData.Condition.Type).Level >= statData.Condition.Level; }
+    bool IsFull() const { return statData.Stat.IsFull(data.Level); }
 
     Handle<Image> icon;
     Handle<Label> titleTxt;
@@ -37,6 +38,8 @@ private:
     Handle<Object> blockUI;
     Handle<Label> titleBlock;
     Handle<Button> btn;
+    // Stands in the place of the button once the chance is full.
+    Handle<Object> fullUI;
     Template<Object> sparklesTemplate;
 
     AllyType unitType{};
