@@ -193,7 +193,7 @@ TEST_F(PrefsStore, ADamagedSaveWhoseRowsReadGoesOnFromThemAndIsKeptBeside) {
         EXPECT_EQ(Bytes(aside), damaged);
         const std::vector<Prefs::Notice> notices = Prefs::TakeNotices();
         ASSERT_EQ(notices.size(), 1);
-        EXPECT_TRUE(Mentions(notices[0].text, "mended")) << notices[0].text;
+        EXPECT_TRUE(Mentions(notices[0].text, "repaired")) << notices[0].text;
         EXPECT_TRUE(Mentions(notices[0].text, "save.db.damaged-1")) << notices[0].text;
         Prefs::Set("crowns", "1300");
         EXPECT_TRUE(Prefs::Flush());
@@ -230,12 +230,9 @@ TEST_F(PrefsStore, ADamagedSaveThatCannotBeSetAsideIsNeverWrittenOver) {
         Prefs::Set("crowns", "1300");
         EXPECT_FALSE(Prefs::Flush());
         Prefs::Commit();
-        std::vector<std::string> texts;
-        for (const Prefs::Notice& notice : Prefs::TakeNotices()) texts.push_back(notice.text);
-        EXPECT_EQ(texts.size(), 2);
-        EXPECT_TRUE(
-            std::ranges::any_of(texts, [](const std::string& text) { return Mentions(text, "kept as it was"); }));
-        EXPECT_TRUE(std::ranges::count(texts, "Your progress is not being saved"));
+        const std::vector<Prefs::Notice> notices = Prefs::TakeNotices();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(Mentions(notices[0].text, "cannot be set aside")) << notices[0].text;
         EndRun();
         EXPECT_EQ(Bytes(file), damaged);
         EXPECT_FALSE(fs::exists(aside));

@@ -43,11 +43,12 @@ void Open(const std::string& folder) {
     auto& store = RunState<Store>();
     auto file = std::make_unique<PrefsFile>(folder);
     store.Commit();
-    store.toldFailing = false;
     store.values = file->Read();
-    if (!file->Notice().empty()) store.notices.push_back({file->Notice()});
+    if (!file->Notice().empty()) store.notices.push_back({file->Notice(), file->NoticeIsTrouble()});
     store.folder = folder;
     store.writer = std::make_unique<PrefsWriter>(std::move(file));
+    // A damaged save that cannot be set aside has told already that nothing is saved.
+    store.toldFailing = store.writer->IsFailing();
 }
 
 const std::string& Folder() { return RunState<Store>().folder; }

@@ -5,9 +5,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/platform/database.h"
@@ -69,6 +71,8 @@ PrefsFile::Values PrefsFile::Read() {
             // Playing on from nothing would write over a save that may be whole.
             if (!error.IsDamage()) throw std::runtime_error(fmt::format("Cannot read {}: {}", path, error.what()));
             reason = error.what();
+            // The integrity check tells of each fault on a line of its own.
+            std::ranges::replace(reason, '\n', ' ');
         }
     } else if (Exists(path + "-wal")) {
         // Its latest commits may be in there, and a new file would take it for its own.
@@ -84,14 +88,15 @@ PrefsFile::Values PrefsFile::Read() {
         Replace();
     } catch (const std::exception& error) {
         Log::Error(
-            "{} is damaged ({}), {} entries read, and it is kept as it is: {}. Nothing is saved until its "
-            "folder can be written",
-            path, reason, rows.size(), error.what());
-        notice = "The save is damaged and its folder cannot be written: it is kept as it was, and nothing is saved";
+            "{} is damaged ({}) and cannot be set aside: {}. Cannot save until it can be; the game goes on from the {} "
+            "entries that could be read",
+            path, reason, error.what(), rows.size());
+        notice = "The damaged save cannot be set aside, so nothing is being saved";
         return rows;
     }
-    notice = rows.empty() ? fmt::format("The save could not be read, so a new one begins. The old one is {}", aside)
-                          : fmt::format("The save was damaged and has been mended. The old one is {}", aside);
+    noticeIsTrouble = rows.empty();
+    notice = rows.empty() ? fmt::format("The save could not be read, so a new game begins. The original is {}", aside)
+                          : fmt::format("The save was damaged and has been repaired. The original is {}", aside);
     return rows;
 }
 
@@ -149,6 +154,10 @@ void PrefsFile::Replace() {
     try {
         RemoveWithHelpers(fresh);
         if (!damage->rows.empty()) {
+            // Made here, so that a folder that cannot be written says why.
+            const int made = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (made < 0) throw std::system_error(errno, std::generic_category(), fresh);
+            close(made);
             // Closing it leaves it whole, without a log of its own.
             Database file(fresh, SCHEMA);
             file.Transaction([&] {
@@ -166,15 +175,21 @@ void PrefsFile::Replace() {
             "{} is damaged ({}), and was set aside as {}. {} entries could be read, and the game goes on from "
             "them",
             path, damage->reason, aside, damage->rows.size());
-    } catch (const std::exception& error) {
+    } catch (...) {
         RemoveWithHelpers(fresh);
-        throw std::runtime_error(fmt::format("{} is damaged and cannot be set aside: {}", path, error.what()));
+        throw;
     }
     damage.reset();
 }
 
 void PrefsFile::Write(const Changes& changes) {
-    if (damage) Replace();
+    if (damage) {
+        try {
+            Replace();
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{} is damaged and cannot be set aside: {}", path, error.what()));
+        }
+    }
     // A failure closes the file, so that the next attempt finds out afresh whether it can be written.
     std::unique_ptr<Database> file = database ? std::move(database) : std::make_unique<Database>(path, SCHEMA);
     file->Transaction([&] {

@@ -26,6 +26,10 @@ public:
     const std::string& Path() const { return path; }
     // For the player, when Read found the file damaged: what happened and where the original lies. Else empty.
     const std::string& Notice() const { return notice; }
+    // True while Read found it damaged and it could not be set aside yet.
+    bool IsKeptDamaged() const { return damage.has_value(); }
+    // False when all that it held could be read.
+    bool NoticeIsTrouble() const { return noticeIsTrouble; }
 
 private:
     // A damaged file that is still in its place, and what could be read of it.
@@ -46,4 +50,5 @@ private:
     std::unique_ptr<Database> database;
     std::optional<Damage> damage;
     std::string notice;
+    bool noticeIsTrouble = true;
 };
