@@ -55,6 +55,24 @@ void BreakTheIndex(const fs::path& file) {
     Overwrite(file, (root - 1) * PAGE, std::string(PAGE, '\xAA'));
 }
 
+// The table's first leaf, with the rows that were written first.
+void BreakTheFirstLeaf(const fs::path& file) {
+    std::int64_t root = 0;
+    {
+        Database database = Database::ForReading(file);
+        QueryRows rows = database.Query("SELECT rootpage FROM sqlite_master WHERE name = 'prefs'");
+        ASSERT_TRUE(rows.Next());
+        root = rows.Number(0);
+    }
+    const std::string page = Bytes(file).substr((root - 1) * PAGE, PAGE);
+    // An interior page, whose first cell starts with the number of its leftmost child.
+    ASSERT_EQ(page[0], 0x05);
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(page[at]); };
+    const std::size_t cell = byte(12) << 8 | byte(13);
+    const std::uint32_t child = byte(cell) << 24 | byte(cell + 1) << 16 | byte(cell + 2) << 8 | byte(cell + 3);
+    Overwrite(file, (child - 1) * PAGE, std::string(PAGE, '\xAA'));
+}
+
 void ChangeTheHeaderString(const fs::path& file) { Overwrite(file, 0, "XQLite"); }
 
 bool Mentions(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
@@ -193,7 +211,7 @@ TEST_F(PrefsStore, ADamagedSaveWhoseRowsReadGoesOnFromThemAndIsKeptBeside) {
         EXPECT_EQ(Bytes(aside), damaged);
         const std::vector<Prefs::Notice> notices = Prefs::TakeNotices();
         ASSERT_EQ(notices.size(), 1);
-        EXPECT_TRUE(Mentions(notices[0].text, "repaired")) << notices[0].text;
+        EXPECT_TRUE(Mentions(notices[0].text, "mended")) << notices[0].text;
         EXPECT_TRUE(Mentions(notices[0].text, "save.db.damaged-1")) << notices[0].text;
         Prefs::Set("crowns", "1300");
         EXPECT_TRUE(Prefs::Flush());
@@ -203,6 +221,16 @@ TEST_F(PrefsStore, ADamagedSaveWhoseRowsReadGoesOnFromThemAndIsKeptBeside) {
         EXPECT_FALSE(fs::exists(file.string() + ".damaged-2"));
         EXPECT_TRUE(Prefs::TakeNotices().empty());
     }
+}
+
+TEST_F(PrefsStore, ADamagedPageOfTheTableLosesOnlyItsRows) {
+    SavePlayer();
+    BreakTheFirstLeaf(file);
+    Restart();
+    // The rows are written in the order of their keys.
+    EXPECT_FALSE(Prefs::Has("crowns"));
+    EXPECT_EQ(Prefs::Get("row 49"), std::string(200, 'x'));
+    EXPECT_TRUE(fs::exists(aside));
 }
 
 TEST_F(PrefsStore, ALogWithoutItsDatabaseIsReadAndSetAside) {

@@ -95,8 +95,9 @@ PrefsFile::Values PrefsFile::Read() {
         return rows;
     }
     noticeIsTrouble = rows.empty();
-    notice = rows.empty() ? fmt::format("The save could not be read, so a new game begins. The original is {}", aside)
-                          : fmt::format("The save was damaged and has been repaired. The original is {}", aside);
+    notice = rows.empty()
+                 ? fmt::format("The save could not be read, so a new game begins. The original is {}", aside)
+                 : fmt::format("The save was damaged and is mended from what could be read. The original is {}", aside);
     return rows;
 }
 
