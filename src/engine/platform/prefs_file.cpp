@@ -136,8 +136,8 @@ PrefsFile::Values PrefsFile::Salvage() const {
                 continue;
             }
         }
-    } catch (const std::exception& error) {
-        Log::Warning("Reading what is left of {} stopped: {}", path, error.what());
+    } catch (const std::exception&) {
+        // What was read until then is all there is.
     }
     return values;
 }
@@ -172,10 +172,10 @@ void PrefsFile::Replace() {
             if (Exists(path + part)) fs::rename(path + part, aside + part);
         }
         if (!damage->rows.empty()) fs::rename(fresh, path);
-        Log::Error(
-            "{} is damaged ({}), and was set aside as {}. {} entries could be read, and the game goes on from "
-            "them",
-            path, damage->reason, aside, damage->rows.size());
+        const std::size_t count = damage->rows.size();
+        Log::Error("{} is damaged ({}), and was set aside as {}. {}", path, damage->reason, aside,
+                   count == 0 ? std::string("Nothing of it could be read, and the game starts afresh")
+                              : fmt::format("{} entries could be read, and the game goes on from them", count));
     } catch (...) {
         RemoveWithHelpers(fresh);
         throw;
