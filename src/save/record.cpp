@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/run_state.h"
 #include "engine/platform/prefs.h"
 #include "save/damaged_value.h"
 #include "save/local_storage_utils.h"
@@ -12,8 +14,32 @@ namespace {
 
 constexpr float LARGEST_FLOAT = std::numeric_limits<float>::max();
 
+// With float as its number type it writes 0.1f as 0.1.
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+
+// The members of `stored` that `written` lacks. Those inside entries of lists are not looked for.
+Json Unknown(const Json& stored, const Json& written) {
+    Json unknown = Json::object();
+    if (!stored.is_object() || !written.is_object()) return unknown;
+    for (const auto& [name, value] : stored.items()) {
+        if (!written.contains(name)) unknown[name] = value;
+    }
+    return unknown;
+}
+
+// What another build stored that this one does not know, so that moving between builds loses nothing. It is found
+// again whenever the stored text is not the one last written here.
+struct KeptMembers {
+    std::string text;
+    Json unknown = Json::object();
+};
+using AllKeptMembers = std::map<std::string, KeptMembers, std::less<>>;
+
 class RecordWriter : public RecordFields {
 public:
+    const Json& Root() const { return root; }
+    void Add(const Json& unknown) { root.update(unknown); }
     std::string Text() const { return root.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
     Record::Listing Listing() const {
@@ -28,10 +54,6 @@ public:
     }
 
 private:
-    // With float as its number type it writes 0.1f as 0.1.
-    using Json =
-        nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
-
     bool IsReading() const override { return false; }
     bool Enter(const char* name) override {
         path.push_back(&(*path.back())[name]);
@@ -116,23 +138,43 @@ private:
     std::vector<const nlohmann::json*> path{&root};
 };
 
-}  // namespace
-
-void Record::SaveVisited(std::string_view key, Form form, const Visit& visit) {
+// `readText` is what was read of a damaged text that has been set aside.
+void Store(std::string_view key, Record::Form form, const Record::Visit& visit, const std::string* readText) {
     RecordWriter writer;
     visit(writer);
-    if (form == Form::Encrypted) {
+
+    auto& allKept = RunState<AllKeptMembers>();
+    auto kept = allKept.find(key);
+    if (kept == allKept.end()) kept = allKept.try_emplace(std::string(key)).first;
+    const std::optional<std::string> stored = Prefs::Get(key);
+    if (readText) {
+        kept->second.unknown = Unknown(Json::parse(*readText, nullptr, false), writer.Root());
+    } else if (!stored) {
+        kept->second.unknown = Json::object();
+    } else if (*stored != kept->second.text) {
+        const std::string text = form == Record::Form::Encrypted ? LocalStorageUtils::GetString(key) : *stored;
+        kept->second.unknown = Unknown(Json::parse(text, nullptr, false), writer.Root());
+    }
+    writer.Add(kept->second.unknown);
+
+    if (form == Record::Form::Encrypted) {
         LocalStorageUtils::SetString(key, writer.Text());
     } else {
         Prefs::Set(key, writer.Text());
     }
+    kept->second.text = Prefs::Get(key).value_or("");
 }
+
+}  // namespace
+
+void Record::SaveVisited(std::string_view key, Form form, const Visit& visit) { Store(key, form, visit, nullptr); }
 
 bool Record::LoadVisited(std::string_view key, Form form, const Visit& visit) {
     const std::optional<std::string> stored = Prefs::Get(key);
     if (!stored) return false;
 
-    RecordReader reader(form == Form::Encrypted ? LocalStorageUtils::GetString(key) : *stored);
+    const std::string text = form == Form::Encrypted ? LocalStorageUtils::GetString(key) : *stored;
+    RecordReader reader(text);
     if (!reader.IsReadable()) {
         SetAsideDamagedValue(key);
         return false;
@@ -140,7 +182,7 @@ bool Record::LoadVisited(std::string_view key, Form form, const Visit& visit) {
     visit(reader);
     if (reader.IsDamaged()) {
         SetAsideDamagedValue(key);
-        SaveVisited(key, form, visit);
+        Store(key, form, visit, &text);
     }
     return true;
 }

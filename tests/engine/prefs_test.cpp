@@ -4,19 +4,83 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
+#include "engine/platform/database.h"
 #include "engine/platform/prefs_file.h"
+#include "engine/platform/prefs_writer.h"
 #include "engine/platform/temp_folder.h"
 #include "soak/bad_disk.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr std::size_t PAGE = 4096;
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Overwrite(const fs::path& file, std::size_t at, const std::string& bytes) {
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(static_cast<std::streamoff>(at));
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Ways to fail the integrity check with every row still there.
+void AddUnusedPage(const fs::path& file) {
+    const auto pages = static_cast<std::uint32_t>(fs::file_size(file) / PAGE + 1);
+    Overwrite(file, (pages - 1) * PAGE, std::string(PAGE, '\xAA'));
+    // The header's count of pages, big-endian.
+    Overwrite(file, 28, {char(pages >> 24), char(pages >> 16), char(pages >> 8), char(pages)});
+}
+
+void BreakTheIndex(const fs::path& file) {
+    std::int64_t root = 0;
+    {
+        Database database = Database::ForReading(file);
+        QueryRows rows = database.Query("SELECT rootpage FROM sqlite_master WHERE type = 'index'");
+        ASSERT_TRUE(rows.Next());
+        root = rows.Number(0);
+    }
+    Overwrite(file, (root - 1) * PAGE, std::string(PAGE, '\xAA'));
+}
+
+// The table's first leaf, with the rows that were written first.
+void BreakTheFirstLeaf(const fs::path& file) {
+    std::int64_t root = 0;
+    {
+        Database database = Database::ForReading(file);
+        QueryRows rows = database.Query("SELECT rootpage FROM sqlite_master WHERE name = 'prefs'");
+        ASSERT_TRUE(rows.Next());
+        root = rows.Number(0);
+    }
+    const std::string page = Bytes(file).substr((root - 1) * PAGE, PAGE);
+    // An interior page, whose first cell starts with the number of its leftmost child.
+    ASSERT_EQ(page[0], 0x05);
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(page[at]); };
+    const std::size_t cell = byte(12) << 8 | byte(13);
+    const std::uint32_t child = byte(cell) << 24 | byte(cell + 1) << 16 | byte(cell + 2) << 8 | byte(cell + 3);
+    Overwrite(file, (child - 1) * PAGE, std::string(PAGE, '\xAA'));
+}
+
+void ChangeTheHeaderString(const fs::path& file) { Overwrite(file, 0, "XQLite"); }
+
+bool Mentions(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+int CountLines(const Log::Capture& log, std::string_view part) {
+    return static_cast<int>(
+        std::ranges::count_if(log.Lines(), [&](const std::string& line) { return Mentions(line, part); }));
+}
 
 struct PrefsStore : testing::Test {
     PrefsStore() { Restart(); }
@@ -52,8 +116,21 @@ struct PrefsStore : testing::Test {
         waitpid(game, nullptr, 0);
     }
 
+    // A save with the player's rows, written out and closed.
+    void SavePlayer() {
+        for (int number = 0; number < 50; ++number) Prefs::Set(fmt::format("row {}", number), std::string(200, 'x'));
+        Prefs::Set("crowns", "1234");
+        EndRun();
+    }
+
+    void ExpectThePlayer() {
+        EXPECT_EQ(Prefs::Get("crowns"), "1234");
+        EXPECT_EQ(Prefs::Get("row 49"), std::string(200, 'x'));
+    }
+
     TempFolder folder;
     const fs::path file = folder.Path() / "save.db";
+    const fs::path aside = file.string() + ".damaged-1";
     RandomGenerator random{static_cast<std::uint64_t>(testing::UnitTest::GetInstance()->random_seed())};
     Log::Capture log;
 };
@@ -86,6 +163,10 @@ TEST_F(PrefsStore, EveryFileThatIsNoDatabaseIsSetAside) {
         Prefs::Set("key", number);
         EXPECT_TRUE(Prefs::Flush());
         EXPECT_TRUE(log.Contains("save.db.damaged-" + number));
+        const std::vector<Prefs::Notice> notices = Prefs::TakeNotices();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(Mentions(notices[0].text, "could not be read")) << notices[0].text;
+        EXPECT_TRUE(Mentions(notices[0].text, "save.db.damaged-" + number)) << notices[0].text;
     }
     std::string kept;
     std::ifstream(file.string() + ".damaged-1") >> kept;
@@ -109,7 +190,114 @@ TEST_F(PrefsStore, AFullDiskKeepsTheLastGoodSaveAndSavingResumes) {
     EXPECT_EQ(Prefs::Get("a"), "newer");
     EXPECT_EQ(Prefs::Get("b"), "waited");
     EXPECT_TRUE(log.Contains("Cannot save"));
-    EXPECT_TRUE(log.Contains("works again"));
+}
+
+TEST_F(PrefsStore, ADamagedSaveWhoseRowsReadGoesOnFromThemAndIsKeptBeside) {
+    const std::pair<const char*, void (*)(const fs::path&)> damages[] = {
+        {"an unused page", AddUnusedPage},
+        {"a broken index", BreakTheIndex},
+        {"a changed header string", ChangeTheHeaderString},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        EndRun();
+        fs::remove_all(folder.Path());
+        Restart();
+        SavePlayer();
+        damage(file);
+        const std::string damaged = Bytes(file);
+        Restart();
+        ExpectThePlayer();
+        EXPECT_EQ(Bytes(aside), damaged);
+        const std::vector<Prefs::Notice> notices = Prefs::TakeNotices();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(Mentions(notices[0].text, "mended")) << notices[0].text;
+        EXPECT_TRUE(Mentions(notices[0].text, "save.db.damaged-1")) << notices[0].text;
+        Prefs::Set("crowns", "1300");
+        EXPECT_TRUE(Prefs::Flush());
+        Restart();
+        EXPECT_EQ(Prefs::Get("crowns"), "1300");
+        EXPECT_EQ(Prefs::Get("row 49"), std::string(200, 'x'));
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged-2"));
+        EXPECT_TRUE(Prefs::TakeNotices().empty());
+    }
+}
+
+TEST_F(PrefsStore, ADamagedPageOfTheTableLosesOnlyItsRows) {
+    SavePlayer();
+    BreakTheFirstLeaf(file);
+    Restart();
+    // The rows are written in the order of their keys.
+    EXPECT_FALSE(Prefs::Has("crowns"));
+    EXPECT_EQ(Prefs::Get("row 49"), std::string(200, 'x'));
+    EXPECT_TRUE(fs::exists(aside));
+}
+
+TEST_F(PrefsStore, ALogWithoutItsDatabaseIsReadAndSetAside) {
+    Prefs::Set("crowns", "1234");
+    ASSERT_TRUE(Prefs::Flush());
+    // While the game runs, its commits are in the log alone.
+    const std::string log = Bytes(file.string() + "-wal");
+    ASSERT_FALSE(log.empty());
+    EndRun();
+    fs::remove(file);
+    std::ofstream(file.string() + "-wal", std::ios::binary) << log;
+    Restart();
+    EXPECT_EQ(Prefs::Get("crowns"), "1234");
+    EXPECT_EQ(Bytes(aside.string() + "-wal"), log);
+}
+
+TEST_F(PrefsStore, ADamagedSaveThatCannotBeSetAsideIsNeverWrittenOver) {
+    SavePlayer();
+    AddUnusedPage(file);
+    const std::string damaged = Bytes(file);
+    {
+        const ReadOnly readOnly(folder.Path());
+        Restart();
+        ExpectThePlayer();
+        Prefs::Set("crowns", "1300");
+        EXPECT_FALSE(Prefs::Flush());
+        Prefs::Commit();
+        const std::vector<Prefs::Notice> notices = Prefs::TakeNotices();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(Mentions(notices[0].text, "cannot be set aside")) << notices[0].text;
+        EndRun();
+        EXPECT_EQ(Bytes(file), damaged);
+        EXPECT_FALSE(fs::exists(aside));
+
+        // Started again in the same folder, the same rows come back.
+        Restart();
+        ExpectThePlayer();
+        Prefs::Set("crowns", "1300");
+    }
+    // Once the folder can be written, the save is set aside and its rows go on with what was played meanwhile.
+    EXPECT_TRUE(Prefs::Flush());
+    EXPECT_EQ(Bytes(aside), damaged);
+    Restart();
+    EXPECT_EQ(Prefs::Get("crowns"), "1300");
+    EXPECT_EQ(Prefs::Get("row 49"), std::string(200, 'x'));
+}
+
+TEST(PrefsWriter, AFlickeringDiskIsOneStretchOfTrouble) {
+    const TempFolder folder;
+    const Log::Capture log;
+    PrefsWriter writer(std::make_unique<PrefsFile>(folder.Path()), 300ms);
+    const auto write = [&](bool full) {
+        const std::optional<FullDisk> disk = full ? std::optional<FullDisk>(std::in_place) : std::nullopt;
+        writer.Submit({{"key", std::string(10'000, full ? 'f' : 'w')}});
+        return writer.Flush();
+    };
+    ASSERT_TRUE(write(false));
+    for (int turn = 0; turn < 3; ++turn) {
+        EXPECT_FALSE(write(true));
+        EXPECT_TRUE(writer.IsFailing());
+        EXPECT_TRUE(write(false));
+        EXPECT_TRUE(writer.IsFailing());
+    }
+    for (int wait = 0; wait < 100 && writer.IsFailing(); ++wait) std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(writer.IsFailing());
+    EXPECT_EQ(CountLines(log, "Cannot save"), 1);
+    EXPECT_EQ(CountLines(log, "works again"), 1);
 }
 
 TEST_F(PrefsStore, AReadOnlyFolderIsPlayedFromAndSavedToLater) {
@@ -124,6 +312,10 @@ TEST_F(PrefsStore, AReadOnlyFolderIsPlayedFromAndSavedToLater) {
             EXPECT_EQ(std::stoi(Prefs::Get("paid").value()) > 1, afterAKill);
             Prefs::Set("paid", "0");
             EXPECT_FALSE(Prefs::Flush());
+            Prefs::Commit();
+            const std::vector<Prefs::Notice> notices = Prefs::TakeNotices();
+            ASSERT_EQ(notices.size(), 1);
+            EXPECT_EQ(notices[0].text, "Your progress is not being saved");
         }
         Restart();
         EXPECT_EQ(Prefs::Get("paid"), "0");

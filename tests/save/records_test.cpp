@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/prefs.h"
+#include "save/local_storage_utils.h"
+#include "save/record.h"
 #include "save/save_limits.h"
 #include "save/session_pref.h"
 #include "support/save_fixture.h"
@@ -204,6 +206,47 @@ TEST_F(Records, TheTutorialResetIsStoredAndTheDebugClearIsNot) {
     EXPECT_TRUE(IsTutorial());
     EXPECT_EQ(GetCrown(), 199);
     EXPECT_EQ(GetPotion(), 70);
+}
+
+TEST_F(Records, MembersOfANewerBuildAreWrittenBack) {
+    struct Purse {
+        int crowns = 0;
+        void Members(RecordFields& fields) { fields.Member("crowns", crowns); }
+    };
+    struct Case {
+        Record::Form form;
+        const char *stored, *saved;
+    };
+    const Case cases[] = {
+        {Record::Form::Clear, R"({"crowns":5,"pets":[{"kind":3}],"title":"Duke"})",
+         R"({"crowns":6,"pets":[{"kind":3}],"title":"Duke"})"},
+        {Record::Form::Encrypted, R"({"title":"Duke","crowns":5})", R"({"crowns":6,"title":"Duke"})"},
+        // A damaged member is set aside with the whole text, and the rest goes on.
+        {Record::Form::Clear, R"({"crowns":"five","title":"Duke"})", R"({"crowns":1,"title":"Duke"})"},
+    };
+    const auto stored = [](Record::Form form) {
+        return form == Record::Form::Clear ? Stored("purse") : LocalStorageUtils::GetString("purse");
+    };
+    Restart();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.stored);
+        test.form == Record::Form::Clear ? Prefs::Set("purse", test.stored)
+                                         : LocalStorageUtils::SetString("purse", test.stored);
+        Restart();
+        Purse purse;
+        ASSERT_TRUE(Record::Load("purse", purse, test.form));
+        purse.crowns += 1;
+        Record::Save("purse", purse, test.form);
+        EXPECT_EQ(stored(test.form), test.saved);
+        Restart();
+        ASSERT_TRUE(Record::Load("purse", purse, test.form));
+        Record::Save("purse", purse, test.form);
+        EXPECT_EQ(stored(test.form), test.saved);
+        Prefs::Delete("purse");
+    }
+    // A record that was deleted begins afresh.
+    Record::Save("purse", Purse{}, Record::Form::Clear);
+    EXPECT_EQ(Stored("purse"), R"({"crowns":0})");
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ struct Store {
         if (watcher && !frame.empty()) watcher(values);
         if (writer && !frame.empty()) writer->Submit(std::move(frame));
         frame.clear();
+        if (writer && writer->IsFailing() != toldFailing) {
+            toldFailing = !toldFailing;
+            notices.push_back(toldFailing ? Notice{"Your progress is not being saved"}
+                                          : Notice{"Your progress is being saved again", false});
+        }
     }
 
     std::string folder;
@@ -28,6 +33,8 @@ struct Store {
     PrefsFile::Changes frame;
     std::unique_ptr<PrefsWriter> writer;
     std::function<void(const Values&)> watcher;
+    std::vector<Notice> notices;
+    bool toldFailing = false;
 };
 
 }  // namespace
@@ -37,8 +44,11 @@ void Open(const std::string& folder) {
     auto file = std::make_unique<PrefsFile>(folder);
     store.Commit();
     store.values = file->Read();
+    if (!file->Notice().empty()) store.notices.push_back({file->Notice(), file->NoticeIsTrouble()});
     store.folder = folder;
     store.writer = std::make_unique<PrefsWriter>(std::move(file));
+    // A damaged save that cannot be set aside has told already that nothing is saved.
+    store.toldFailing = store.writer->IsFailing();
 }
 
 const std::string& Folder() { return RunState<Store>().folder; }
@@ -72,6 +82,8 @@ void Delete(std::string_view key) {
 }
 
 void Commit() { RunState<Store>().Commit(); }
+
+std::vector<Notice> TakeNotices() { return std::exchange(RunState<Store>().notices, {}); }
 
 bool Flush() {
     auto& store = RunState<Store>();

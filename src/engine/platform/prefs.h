@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The preference store: texts under keys, read from memory and written to `save.db` by a thread of its own.
 // Until it is opened it lives in memory alone. It is written out and closed when the run ends. Main thread only.
@@ -26,6 +27,14 @@ void Delete(std::string_view key);
 void Commit();
 // Commits and waits for the disk; false when the write failed and is still to be retried.
 bool Flush();
+
+// What the player is to be told of the save, each once: that it was found damaged, that progress is not being saved,
+// and that it is again.
+struct Notice {
+    std::string text;
+    bool isTrouble = true;
+};
+std::vector<Notice> TakeNotices();
 
 using Values = std::map<std::string, std::string, std::less<>>;
 

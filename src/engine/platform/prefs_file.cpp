@@ -5,11 +5,15 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/platform/database.h"
+#include "engine/platform/temp_folder.h"
 
 namespace {
 
@@ -17,9 +21,25 @@ namespace fs = std::filesystem;
 
 constexpr const char* SCHEMA = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 
+constexpr std::string_view HEADER_STRING("SQLite format 3\0", 16);
+
 bool Exists(const std::string& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
+}
+
+void RemoveWithHelpers(const std::string& path) {
+    std::error_code ignored;
+    for (const char* part : {"", "-wal", "-shm", "-journal"}) fs::remove(path + part, ignored);
+}
+
+// Without it SQLite reads nothing of a file whose pages are all sound.
+void RestoreHeaderString(const std::string& path) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    std::string start(HEADER_STRING.size(), '\0');
+    if (!file.read(start.data(), static_cast<std::streamsize>(start.size())) || start == HEADER_STRING) return;
+    file.seekp(0);
+    file.write(HEADER_STRING.data(), static_cast<std::streamsize>(HEADER_STRING.size()));
 }
 
 }  // namespace
@@ -42,16 +62,43 @@ PrefsFile::~PrefsFile() {
     if (folderLock >= 0) close(folderLock);
 }
 
-PrefsFile::Values PrefsFile::Read() const {
-    if (!Exists(path)) return {};
-    try {
-        return ReadRows();
-    } catch (const DatabaseError& error) {
-        // Playing on from nothing would write over a save that may be whole.
-        if (!error.IsDamage()) throw std::runtime_error(fmt::format("Cannot read {}: {}", path, error.what()));
-        SetAside(error.what());
+PrefsFile::Values PrefsFile::Read() {
+    std::string reason;
+    if (Exists(path)) {
+        try {
+            return ReadRows();
+        } catch (const DatabaseError& error) {
+            // Playing on from nothing would write over a save that may be whole.
+            if (!error.IsDamage()) throw std::runtime_error(fmt::format("Cannot read {}: {}", path, error.what()));
+            reason = error.what();
+            // The integrity check tells of each fault on a line of its own.
+            std::ranges::replace(reason, '\n', ' ');
+        }
+    } else if (Exists(path + "-wal")) {
+        // Its latest commits may be in there, and a new file would take it for its own.
+        reason = "a write-ahead log without its database";
+    } else {
+        return {};
     }
-    return {};
+
+    damage = Damage{reason, Salvage()};
+    Values rows = damage->rows;
+    const std::string aside = fs::path(Aside()).filename().string();
+    try {
+        Replace();
+    } catch (const std::exception& error) {
+        Log::Error(
+            "{} is damaged ({}) and cannot be set aside: {}. Cannot save until it can be; the game goes on from the {} "
+            "entries that could be read",
+            path, reason, error.what(), rows.size());
+        notice = "The damaged save cannot be set aside, so nothing is being saved";
+        return rows;
+    }
+    noticeIsTrouble = rows.empty();
+    notice = rows.empty()
+                 ? fmt::format("The save could not be read, so a new game begins. The original is {}", aside)
+                 : fmt::format("The save was damaged and is mended from what could be read. The original is {}", aside);
+    return rows;
 }
 
 PrefsFile::Values PrefsFile::ReadRows() const {
@@ -64,21 +111,86 @@ PrefsFile::Values PrefsFile::ReadRows() const {
     return values;
 }
 
-void PrefsFile::SetAside(const std::string& reason) const {
-    std::string aside;
-    for (int number = 1; aside.empty() || Exists(aside); ++number) aside = fmt::format("{}.damaged-{}", path, number);
+// Reads a copy, which can be mended without touching the original, also in a folder that cannot be written.
+PrefsFile::Values PrefsFile::Salvage() const {
+    Values values;
+    try {
+        const TempFolder folder;
+        const std::string copy = (folder.Path() / "save.db").string();
+        if (Exists(path)) {
+            fs::copy_file(path, copy);
+            RestoreHeaderString(copy);
+        } else {
+            // An empty database, whose pages the log's then take the place of.
+            const Database empty(copy, SCHEMA);
+        }
+        if (Exists(path + "-wal")) fs::copy_file(path + "-wal", copy + "-wal");
 
-    std::error_code error;
-    fs::rename(path, aside, error);
-    if (error) {
-        Log::Error("{} is damaged ({}) and cannot be set aside: {}", path, reason, error.message());
-        return;
+        Database file = Database::ForReading(copy);
+        // Past a damaged page of the table, the rows behind it read from the other end. No index is trusted.
+        for (const char* order : {"", " ORDER BY rowid DESC"}) {
+            try {
+                const std::string query = fmt::format("SELECT key, value FROM prefs NOT INDEXED{}", order);
+                for (QueryRows rows = file.Query(query); rows.Next();) values.try_emplace(rows.Text(0), rows.Text(1));
+            } catch (const DatabaseError&) {
+                continue;
+            }
+        }
+    } catch (const std::exception&) {
+        // What was read until then is all there is.
     }
-    for (const char* helper : {"-wal", "-shm", "-journal"}) fs::rename(path + helper, aside + helper, error);
-    Log::Error("{} is damaged ({}) and was set aside as {}", path, reason, aside);
+    return values;
+}
+
+std::string PrefsFile::Aside() const {
+    std::string aside;
+    for (int number = 1; aside.empty() || Exists(aside) || Exists(aside + "-wal"); ++number) {
+        aside = fmt::format("{}.damaged-{}", path, number);
+    }
+    return aside;
+}
+
+void PrefsFile::Replace() {
+    const std::string fresh = path + ".mended";
+    try {
+        RemoveWithHelpers(fresh);
+        if (!damage->rows.empty()) {
+            // Made here, so that a folder that cannot be written says why.
+            const int made = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (made < 0) throw std::system_error(errno, std::generic_category(), fresh);
+            close(made);
+            // Closing it leaves it whole, without a log of its own.
+            Database file(fresh, SCHEMA);
+            file.Transaction([&] {
+                for (const auto& [key, value] : damage->rows) {
+                    file.Run("REPLACE INTO prefs(key, value) VALUES(?, ?)", key, value);
+                }
+            });
+        }
+        const std::string aside = Aside();
+        for (const char* part : {"", "-wal", "-shm", "-journal"}) {
+            if (Exists(path + part)) fs::rename(path + part, aside + part);
+        }
+        if (!damage->rows.empty()) fs::rename(fresh, path);
+        const std::size_t count = damage->rows.size();
+        Log::Error("{} is damaged ({}), and was set aside as {}. {}", path, damage->reason, aside,
+                   count == 0 ? std::string("Nothing of it could be read, and the game starts afresh")
+                              : fmt::format("{} entries could be read, and the game goes on from them", count));
+    } catch (...) {
+        RemoveWithHelpers(fresh);
+        throw;
+    }
+    damage.reset();
 }
 
 void PrefsFile::Write(const Changes& changes) {
+    if (damage) {
+        try {
+            Replace();
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{} is damaged and cannot be set aside: {}", path, error.what()));
+        }
+    }
     // A failure closes the file, so that the next attempt finds out afresh whether it can be written.
     std::unique_ptr<Database> file = database ? std::move(database) : std::make_unique<Database>(path, SCHEMA);
     file->Transaction([&] {

@@ -17,18 +17,38 @@ public:
     explicit PrefsFile(const std::string& folder);
     ~PrefsFile();
 
-    // A damaged file is set aside and reads as empty.
-    Values Read() const;
+    // A damaged file gives what can still be read of it. It is set aside, and a file with those rows takes its place;
+    // when it cannot be set aside it is left as it is, and every write fails until it can.
+    Values Read();
     // One transaction. When it throws, the file is as it was.
     void Write(const Changes& changes);
 
     const std::string& Path() const { return path; }
+    // For the player, when Read found the file damaged: what happened and where the original lies. Else empty.
+    const std::string& Notice() const { return notice; }
+    // True while Read found it damaged and it could not be set aside yet.
+    bool IsKeptDamaged() const { return damage.has_value(); }
+    // False when all that it held could be read.
+    bool NoticeIsTrouble() const { return noticeIsTrouble; }
 
 private:
+    // A damaged file that is still in its place, and what could be read of it.
+    struct Damage {
+        std::string reason;
+        Values rows;
+    };
+
     Values ReadRows() const;
-    void SetAside(const std::string& reason) const;
+    Values Salvage() const;
+    // A name for the damaged file that no other file has.
+    std::string Aside() const;
+    // Sets the damaged file aside and puts its rows in its place, or throws.
+    void Replace();
 
     std::string path;
     int folderLock = -1;
     std::unique_ptr<Database> database;
+    std::optional<Damage> damage;
+    std::string notice;
+    bool noticeIsTrouble = true;
 };

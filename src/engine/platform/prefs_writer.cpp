@@ -13,7 +13,12 @@ constexpr std::chrono::milliseconds REST_AFTER_FAILURE(500);
 
 }  // namespace
 
-PrefsWriter::PrefsWriter(std::unique_ptr<PrefsFile> file) : file(std::move(file)) {}
+// A damaged file that cannot be set aside cannot be written either, and has said so.
+PrefsWriter::PrefsWriter(std::unique_ptr<PrefsFile> file, Clock::duration settle)
+    : file(std::move(file)),
+      settle(settle),
+      failing(this->file->IsKeptDamaged()),
+      lastWriteFailed(this->file->IsKeptDamaged()) {}
 
 PrefsWriter::~PrefsWriter() {
     if (!Flush()) Log::Error("The latest progress could not be saved to {}", file->Path());
@@ -44,10 +49,18 @@ bool PrefsWriter::Flush() {
 
 void PrefsWriter::Run() {
     const auto isUrgent = [&] { return stopping || flushesDone != flushesAsked; };
+    const auto settling = [&] { return failing && !lastWriteFailed; };
     std::unique_lock lock(mutex);
     while (true) {
-        changed.wait(lock, [&] { return isUrgent() || !unwritten.empty(); });
+        const auto hasWork = [&] { return isUrgent() || !unwritten.empty(); };
+        if (settling()) {
+            changed.wait_until(lock, lastFailure + settle, hasWork);
+        } else {
+            changed.wait(lock, hasWork);
+        }
         if (stopping) return;
+        Settle();
+        if (!hasWork()) continue;
         PrefsFile::Changes changes = std::exchange(unwritten, {});
         const std::uint64_t flushesServed = flushesAsked;
 
@@ -66,9 +79,18 @@ bool PrefsWriter::TryWrite(const PrefsFile::Changes& changes) {
     try {
         file->Write(changes);
     } catch (const std::exception& error) {
-        if (!std::exchange(failing, true)) Log::Error("Cannot save to {}: {}. Retrying", file->Path(), error.what());
+        lastWriteFailed = true;
+        lastFailure = Clock::now();
+        if (!failing.exchange(true)) Log::Error("Cannot save to {}: {}. Retrying", file->Path(), error.what());
         return false;
     }
-    if (std::exchange(failing, false)) Log::Message("Saving to {} works again", file->Path());
+    lastWriteFailed = false;
+    Settle();
     return true;
+}
+
+void PrefsWriter::Settle() {
+    if (!failing || lastWriteFailed || Clock::now() - lastFailure < settle) return;
+    failing = false;
+    Log::Message("Saving to {} works again", file->Path());
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/platform/prefs.h"
 #include "engine/scene/authoring.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
@@ -56,6 +57,9 @@ void NotiManager::OnCreate() {
 }
 
 void NotiManager::OnUpdate() {
+    for (Prefs::Notice& notice : Prefs::TakeNotices()) {
+        Show(std::move(notice.text), notice.isTrouble ? Palette::BLOCKED : Palette::WHITE);
+    }
     if (!notis.empty() && Time::RealNow() < settledAt) Place();
 }
 
