@@ -95,9 +95,8 @@ PrefsFile::Values PrefsFile::Read() {
         return rows;
     }
     noticeIsTrouble = rows.empty();
-    notice = rows.empty()
-                 ? fmt::format("The save could not be read, so a new game begins. The original is {}", aside)
-                 : fmt::format("The save was damaged and is mended from what could be read. The original is {}", aside);
+    notice = rows.empty() ? fmt::format("The save could not be read. A new game begins; the original is {}", aside)
+                          : fmt::format("The save was damaged and is mended. The original is {}", aside);
     return rows;
 }
 
