@@ -59,13 +59,58 @@ std::optional<Address> ParseAddress(std::string text) {
     return std::nullopt;
 }
 
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, text.find_last_not_of(" \t") + 1 - start);
+}
+
 // Whom the limits count: one subscriber is usually given a whole IPv6 /64.
 std::string PeerOf(const Address& address) { return address.substr(0, 8); }
 
 struct Reply {
     ApiAnswer answer;
     int retryAfterSeconds = 0;
+    // The connection ends with the answer, since what came after the request cannot be trusted to be another one.
+    bool close = false;
 };
+
+// Of every line of the request's headers with that name, the values.
+std::vector<std::string_view> HeaderValues(MHD_Connection* handle, const char* name) {
+    struct Search {
+        const char* name;
+        std::vector<std::string_view> values;
+    } search{name};
+    MHD_get_connection_values(
+        handle, MHD_HEADER_KIND,
+        [](void* context, MHD_ValueKind, const char* key, const char* value) {
+            auto& search = *static_cast<Search*>(context);
+            if (strcasecmp(key, search.name) == 0) search.values.emplace_back(value ? value : "");
+            return MHD_YES;
+        },
+        &search);
+    return search.values;
+}
+
+// A request whose end is in doubt: read one way, its body could hold another request that a proxy before us never
+// saw. The library reads the first Content-Length, and a body of a coding it does not know until the peer hangs up.
+std::optional<Reply> FramingFault(MHD_Connection* handle, std::string_view version) {
+    const auto refusal = [](int status, std::string_view reason) {
+        return Reply{.answer = LeaderboardService::ErrorAnswer(status, reason), .close = true};
+    };
+    const std::size_t lengths = HeaderValues(handle, MHD_HTTP_HEADER_CONTENT_LENGTH).size();
+    if (lengths > 1) return refusal(400, "a request has one Content-Length");
+    const std::vector<std::string_view> codings = HeaderValues(handle, MHD_HTTP_HEADER_TRANSFER_ENCODING);
+    if (!codings.empty()) {
+        const std::string_view coding = Trimmed(codings[0]);
+        if (codings.size() > 1 || coding.size() != 7 || strncasecmp(coding.data(), "chunked", 7) != 0)
+            return refusal(501, "the only transfer coding understood is chunked");
+        if (lengths > 0) return refusal(400, "a request has a Content-Length or a Transfer-Encoding, not both");
+    }
+    if (version == MHD_HTTP_VERSION_1_1 && HeaderValues(handle, MHD_HTTP_HEADER_HOST).size() != 1)
+        return refusal(400, "an HTTP/1.1 request has one Host");
+    return std::nullopt;
+}
 
 // Grants `perMinute` requests a minute to each peer, in bursts of as many.
 class RateLimit {
@@ -251,12 +296,13 @@ private:
     }
 
     static MHD_Result Receive(void* self, MHD_Connection* handle, const char* path, const char* method,
-                              const char* /*version*/, const char* data, std::size_t* size, void** context) {
+                              const char* version, const char* data, std::size_t* size, void** context) {
         auto& listener = *static_cast<Listener*>(self);
         auto* request = static_cast<Request*>(*context);
         if (!request) {
             *context = new Request{.method = method, .path = path};
             ++listener.requestsUnderWay;
+            if (auto fault = FramingFault(handle, version)) return Answer(handle, *fault);
             return MHD_YES;
         }
         if (*size > 0) {
@@ -320,6 +366,7 @@ private:
             MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER,
                                     std::to_string(reply.retryAfterSeconds).c_str());
         }
+        if (reply.close) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
         const MHD_Result queued = MHD_queue_response(handle, answer.status, response);
         MHD_destroy_response(response);
         return queued;

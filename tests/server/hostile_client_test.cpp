@@ -256,6 +256,45 @@ TEST_F(HostileClient, NamesThatWouldNotShowAsTypedAreRefused) {
     EXPECT_EQ(ann.RowOf(ann.id), "Ann_1:1001");
 }
 
+// Each is followed by a request that would rename Ann, which must not run: a proxy before the server could have read
+// the first request's end elsewhere, and so never have seen the second one.
+TEST_F(HostileClient, ARequestWhoseEndIsInDoubtIsRefusedAndEndsItsConnection) {
+    const ServerProcess server(database);
+    Player ann = Ann(server.Port(), 1001);
+    ASSERT_FALSE(HasFailure());
+    const std::string rename = R"({"displayName":"Eve_1"})";
+    const std::string smuggled =
+        fmt::format("PUT /v1/name HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+                    ann.token, rename.size(), rename);
+    const std::string start = "PUT /v1/name HTTP/1.1\r\nAuthorization: Bearer " + ann.token + "\r\n";
+    // The head of the first request, after its request line; its body is "{}", and the status that must come back.
+    const std::pair<std::string, int> cases[] = {
+        {fmt::format("Host: x\r\nContent-Length: 2\r\nContent-Length: {}\r\n", 2 + smuggled.size()), 400},
+        {"Host: x\r\nContent-Length: 2\r\nContent-Length: 2\r\n", 400},
+        {"Host: x\r\nTransfer-Encoding: gzip\r\n", 501},
+        {"Host: x\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n", 501},
+        {"Host: x\r\nTransfer-Encoding: chunked\r\nContent-Length: 2\r\n", 400},
+        {"Content-Length: 2\r\n", 400},
+        {"Host: x\r\nHost: y\r\nContent-Length: 2\r\n", 400},
+    };
+    for (const auto& [head, status] : cases) {
+        const Peer peer("127.0.0.1", server.Port());
+        peer.Send(start + head + "\r\n{}" + smuggled);
+        const std::string received = peer.ReadToEnd(Clock::now() + 5s);
+        EXPECT_EQ(Read(received).status, status) << head;
+        // A second answer would follow the first one's body.
+        EXPECT_THAT(received, testing::Not(testing::HasSubstr("}HTTP/"))) << head;
+        EXPECT_TRUE(peer.IsCut(Clock::now() + 1s)) << head;
+    }
+    EXPECT_EQ(ann.RowOf(ann.id), "Ann_1:1001");
+    // The coding that the server knows still renames her.
+    const Peer peer("127.0.0.1", server.Port());
+    peer.Send(fmt::format("{}Host: x\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n",
+                          start, rename.size(), rename));
+    EXPECT_EQ(Read(peer.ReadToEnd(Clock::now() + 5s)).status, 200);
+    EXPECT_EQ(ann.RowOf(ann.id), "Eve_1:1001");
+}
+
 TEST_F(HostileClient, ATokenEndsUnusedAndEightLoginsLater) {
     {
         const ServerProcess server(database, {"--token-idle-time", "2s"});
