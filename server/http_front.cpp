@@ -59,6 +59,27 @@ std::optional<Address> ParseAddress(std::string text) {
     return std::nullopt;
 }
 
+// One entry of X-Forwarded-For, which a proxy may write with a port, and an IPv6 address in brackets.
+std::optional<Address> ParseForwarded(std::string_view entry) {
+    const auto isPort = [](std::string_view rest) {
+        return rest.size() >= 2 && rest.size() <= 6 && rest[0] == ':' &&
+               std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (entry.starts_with('[')) {
+        const std::size_t end = entry.find(']');
+        if (end == std::string_view::npos || (end + 1 < entry.size() && !isPort(entry.substr(end + 1))))
+            return std::nullopt;
+        return ParseAddress(std::string(entry.substr(1, end - 1)));
+    }
+    // Only IPv4 has one colon.
+    const std::size_t colon = entry.find(':');
+    if (colon != std::string_view::npos && entry.find(':', colon + 1) == std::string_view::npos) {
+        if (!isPort(entry.substr(colon))) return std::nullopt;
+        entry = entry.substr(0, colon);
+    }
+    return ParseAddress(std::string(entry));
+}
+
 std::string_view Trimmed(std::string_view text) {
     const std::size_t start = text.find_first_not_of(" \t");
     if (start == std::string_view::npos) return {};
@@ -342,17 +363,21 @@ private:
         return {service.Handle(call)};
     }
 
-    // The peer, or for a trusted proxy the nearest address before it that the proxies forwarded.
+    // The peer, or for a trusted proxy the nearest address before it that the proxies forwarded. Each proxy adds the
+    // address it was reached from, to the last line or in a line of its own.
     Address ClientOf(MHD_Connection* handle) const {
         Address client = ConnectionOf(handle)->address;
-        const char* forwarded = MHD_lookup_connection_value(handle, MHD_HEADER_KIND, "X-Forwarded-For");
-        for (std::string_view rest = forwarded ? forwarded : ""; IsProxy(client) && !rest.empty();) {
+        if (!IsProxy(client)) return client;
+        std::string forwarded;
+        for (const std::string_view line : HeaderValues(handle, "X-Forwarded-For")) (forwarded += line) += ',';
+        for (std::string_view rest = forwarded; IsProxy(client) && !rest.empty();) {
             const std::size_t cut = rest.rfind(',');
-            const std::optional<Address> earlier =
-                ParseAddress(std::string(rest.substr(cut == std::string_view::npos ? 0 : cut + 1)));
+            const std::string_view entry = Trimmed(rest.substr(cut == std::string_view::npos ? 0 : cut + 1));
+            rest = rest.substr(0, cut == std::string_view::npos ? 0 : cut);
+            if (entry.empty()) continue;
+            const std::optional<Address> earlier = ParseForwarded(entry);
             if (!earlier) break;
             client = *earlier;
-            rest = rest.substr(0, cut == std::string_view::npos ? 0 : cut);
         }
         return client;
     }

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ranges>
 #include <thread>
 
 #include "engine/platform/temp_folder.h"
@@ -402,19 +403,36 @@ TEST_F(HostileClient, FloodsOfLoginsAndWritesGetA429AndSpareOtherAddresses) {
 }
 
 TEST_F(HostileClient, OnlyATrustedProxyNamesTheClient) {
-    const ServerProcess server(database, {"--logins-per-minute", "2", "--trusted-proxy", "127.0.0.7"});
-    const auto login = [&](const std::string& from, const std::string& forwardedFor) {
-        return Player(server.Port(), from)
-            .Send("POST /v1/login", R"({"deviceId":"d"})", "X-Forwarded-For: " + forwardedFor + "\r\n")
-            .status;
+    const ServerProcess server(
+        database, {"--logins-per-minute", "2", "--trusted-proxy", "127.0.0.7", "--trusted-proxy", "198.51.100.250"});
+    // Each line of the header is one X-Forwarded-For.
+    const auto login = [&](const std::string& from, const std::string& lines) {
+        std::string headers;
+        for (const auto line : std::views::split(std::string_view(lines), '|'))
+            headers += fmt::format("X-Forwarded-For: {}\r\n", std::string_view(line.begin(), line.end()));
+        return Player(server.Port(), from).Send("POST /v1/login", R"({"deviceId":"d"})", headers).status;
     };
-    std::vector<int> statuses;
-    for (const char* client :
-         {"198.51.100.1", "198.51.100.1", "198.51.100.1", "198.51.100.2", "198.51.100.99, 198.51.100.3"})
-        statuses.push_back(login("127.0.0.7", client));
-    EXPECT_THAT(statuses, testing::ElementsAre(200, 200, 429, 200, 200));
+    // Two logins a minute for each client, then 429.
+    const std::pair<const char*, int> cases[] = {
+        {"198.51.100.1", 200},
+        {"198.51.100.1:5000", 200},
+        {"198.51.100.1:6000", 429},
+        {"198.51.100.2", 200},
+        {"198.51.100.99, 198.51.100.3", 200},
+        // What the client wrote itself comes first, and a proxy that adds a line of its own comes after it.
+        {"198.51.100.98|198.51.100.3", 200},
+        {"198.51.100.97, 198.51.100.96|198.51.100.3", 429},
+        {"[2001:db8::5]:443", 200},
+        {"[2001:db8::5]", 200},
+        {"2001:db8::5", 429},
+        // The proxies in front are passed over, however they write themselves.
+        {"198.51.100.4, 198.51.100.250:80|127.0.0.7", 200},
+        {"198.51.100.4|[::ffff:198.51.100.250]", 200},
+        {"198.51.100.4", 429},
+    };
+    for (const auto& [lines, status] : cases) EXPECT_EQ(login("127.0.0.7", lines), status) << lines;
 
-    statuses.clear();
+    std::vector<int> statuses;
     for (int i = 0; i < 3; ++i) statuses.push_back(login("127.0.0.8", fmt::format("198.51.100.{}", 10 + i)));
     EXPECT_THAT(statuses, testing::ElementsAre(200, 200, 429));
 }
