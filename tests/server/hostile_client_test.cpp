@@ -12,11 +12,13 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <ranges>
 #include <thread>
 
 #include "engine/platform/temp_folder.h"
+#include "support/held_connections.h"
 #include "support/server_process.h"
 #include "support/text.h"
 
@@ -359,6 +361,52 @@ TEST_F(HostileClient, SlowPeersHoldUpNoOrdinaryRequestAndAreCutAtTheDeadline) {
     const auto cut = std::ranges::count_if(slow, [&](const auto& peer) { return peer->IsCut(start + DEADLINE + 2s); });
     EXPECT_EQ(cut, SLOW_PEERS);
     EXPECT_EQ(ann.Board().status, 200);
+}
+
+// The deadline is for a request under way, the idle time for a connection between requests; neither shortens the other.
+TEST_F(HostileClient, AConnectionMayIdleLongerThanARequestMayTake) {
+    const ServerProcess server(database, {"--request-deadline", "1", "--idle-time", "4"});
+    const std::string request = "GET /v1/boards/campaign_board HTTP/1.1\r\nHost: x\r\n\r\n";
+    const Peer idler("127.0.0.1", server.Port());
+    const Peer slow("127.0.0.1", server.Port());
+    ASSERT_TRUE(idler.Send(request));
+    EXPECT_EQ(Read(idler.ReadToEnd(Clock::now() + 1s)).status, 401);
+    std::this_thread::sleep_for(2s);
+    // It has idled past the deadline; the other has waited as long, then begins a request that never ends.
+    ASSERT_TRUE(idler.Send(request));
+    EXPECT_EQ(Read(idler.ReadToEnd(Clock::now() + 1s)).status, 401);
+    const auto begun = Clock::now();
+    slow.Send("GET /v1/boards/campaign_board HTTP/1.1\r\nHost: x\r\n");
+    for (int i = 0; i < 40 && slow.Send("X: y\r\n"); ++i) std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(slow.IsCut(begun + 2500ms));
+    EXPECT_FALSE(idler.IsCut(Clock::now()));
+    EXPECT_TRUE(idler.IsCut(Clock::now() + 4s));
+}
+
+// The crowd holds every connection that the server can open, with a request well inside the idle time on each.
+TEST_F(HostileClient, ANewPlayerGetsInWhileACrowdHoldsEverySlot) {
+    constexpr int DESCRIPTORS = 1024, LOGINS = 40;
+    const ServerProcess server(database, {}, DESCRIPTORS);
+    const HeldConnections crowd(server.Port(), {.addresses = 40, .perAddress = 32});
+    // Each of the crowd has asked once.
+    std::this_thread::sleep_for(2s);
+    ASSERT_GE(crowd.Answered(), DESCRIPTORS / 2) << "the crowd is not there";
+    const int answered = crowd.Answered();
+    const auto start = Clock::now();
+
+    std::vector<Clock::duration> waits;
+    std::map<int, int> statuses;
+    // A server that shuts them out would take five seconds for each.
+    for (int i = 0; i < LOGINS && Clock::now() - start < 20s; ++i) {
+        const auto sent = Clock::now();
+        ++statuses[Player(server.Port(), fmt::format("127.0.3.{}", i + 1)).Login(fmt::format("new {}", i)).status];
+        waits.push_back(Clock::now() - sent);
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(statuses, (std::map<int, int>{{200, LOGINS}}));
+    std::ranges::sort(waits);
+    EXPECT_LT(waits[waits.size() * 99 / 100], 1s);
+    EXPECT_GT(crowd.Answered(), answered) << "the crowd was shut out instead";
 }
 
 TEST_F(HostileClient, OneAddressGetsNoMoreConnectionsThanItsShare) {
