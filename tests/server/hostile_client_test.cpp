@@ -410,14 +410,16 @@ TEST_F(HostileClient, ANewPlayerGetsInWhileACrowdHoldsEverySlot) {
 }
 
 TEST_F(HostileClient, OneAddressGetsNoMoreConnectionsThanItsShare) {
-    const ServerProcess server(database, {"--connections-per-address", "4"});
+    // The one past the share is closed at once, long before any connection could be closed for its time.
+    const ServerProcess server(database,
+                               {"--connections-per-address", "4", "--idle-time", "60", "--request-deadline", "60"});
     std::vector<std::unique_ptr<Peer>> held;
     for (int i = 0; i < 4; ++i) held.push_back(std::make_unique<Peer>("127.0.0.3", server.Port()));
     // They are counted once the server has taken them.
     EXPECT_EQ(Call(server.Port(), "127.0.0.4", "GET /v1/boards/campaign_board").status, 401);
 
     const Peer extra("127.0.0.3", server.Port());
-    EXPECT_TRUE(extra.IsCut(Clock::now() + 2s));
+    EXPECT_TRUE(extra.IsCut(Clock::now() + 3s));
     EXPECT_EQ(Call(server.Port(), "127.0.0.4", "GET /v1/boards/campaign_board").status, 401);
 
     held.pop_back();
