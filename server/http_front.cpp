@@ -5,19 +5,22 @@
 #include <microhttpd.h>
 #include <netdb.h>
 #include <strings.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
 
+#include "server/connection_slots.h"
 #include "server/leaderboard_service.h"
 
 namespace {
@@ -25,8 +28,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// The loop looks this often for late requests and for the end.
-constexpr auto TICK = 100ms;
+// The loop takes this many events at a time.
+constexpr int EVENTS_AT_ONCE = 256;
 // A body that is too long is still read this far: hanging up on a peer that is writing would cost it the refusal.
 constexpr std::size_t MAX_DRAINED_BYTES = 1 << 20;
 // Per connection, for its headers and what it reads at a time.
@@ -59,13 +62,79 @@ std::optional<Address> ParseAddress(std::string text) {
     return std::nullopt;
 }
 
+// One entry of X-Forwarded-For, which a proxy may write with a port, and an IPv6 address in brackets.
+std::optional<Address> ParseForwarded(std::string_view entry) {
+    const auto isPort = [](std::string_view rest) {
+        return rest.size() >= 2 && rest.size() <= 6 && rest[0] == ':' &&
+               std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (entry.starts_with('[')) {
+        const std::size_t end = entry.find(']');
+        if (end == std::string_view::npos || (end + 1 < entry.size() && !isPort(entry.substr(end + 1))))
+            return std::nullopt;
+        return ParseAddress(std::string(entry.substr(1, end - 1)));
+    }
+    // Only IPv4 has one colon.
+    const std::size_t colon = entry.find(':');
+    if (colon != std::string_view::npos && entry.find(':', colon + 1) == std::string_view::npos) {
+        if (!isPort(entry.substr(colon))) return std::nullopt;
+        entry = entry.substr(0, colon);
+    }
+    return ParseAddress(std::string(entry));
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, text.find_last_not_of(" \t") + 1 - start);
+}
+
 // Whom the limits count: one subscriber is usually given a whole IPv6 /64.
 std::string PeerOf(const Address& address) { return address.substr(0, 8); }
 
 struct Reply {
     ApiAnswer answer;
     int retryAfterSeconds = 0;
+    // The connection ends with the answer, since what came after the request cannot be trusted to be another one.
+    bool close = false;
 };
+
+// Of every line of the request's headers with that name, the values.
+std::vector<std::string_view> HeaderValues(MHD_Connection* handle, const char* name) {
+    struct Search {
+        const char* name;
+        std::vector<std::string_view> values;
+    } search{name};
+    MHD_get_connection_values(
+        handle, MHD_HEADER_KIND,
+        [](void* context, MHD_ValueKind, const char* key, const char* value) {
+            auto& search = *static_cast<Search*>(context);
+            if (strcasecmp(key, search.name) == 0) search.values.emplace_back(value ? value : "");
+            return MHD_YES;
+        },
+        &search);
+    return search.values;
+}
+
+// A request whose end is in doubt: read one way, its body could hold another request that a proxy before us never
+// saw. The library reads the first Content-Length, and a body of a coding it does not know until the peer hangs up.
+std::optional<Reply> FramingFault(MHD_Connection* handle, std::string_view version) {
+    const auto refusal = [](int status, std::string_view reason) {
+        return Reply{.answer = LeaderboardService::ErrorAnswer(status, reason), .close = true};
+    };
+    const std::size_t lengths = HeaderValues(handle, MHD_HTTP_HEADER_CONTENT_LENGTH).size();
+    if (lengths > 1) return refusal(400, "a request has one Content-Length");
+    const std::vector<std::string_view> codings = HeaderValues(handle, MHD_HTTP_HEADER_TRANSFER_ENCODING);
+    if (!codings.empty()) {
+        const std::string_view coding = Trimmed(codings[0]);
+        if (codings.size() > 1 || coding.size() != 7 || strncasecmp(coding.data(), "chunked", 7) != 0)
+            return refusal(501, "the only transfer coding understood is chunked");
+        if (lengths > 0) return refusal(400, "a request has a Content-Length or a Transfer-Encoding, not both");
+    }
+    if (version == MHD_HTTP_VERSION_1_1 && HeaderValues(handle, MHD_HTTP_HEADER_HOST).size() != 1)
+        return refusal(400, "an HTTP/1.1 request has one Host");
+    return std::nullopt;
+}
 
 // Grants `perMinute` requests a minute to each peer, in bursts of as many.
 class RateLimit {
@@ -109,13 +178,7 @@ private:
     std::unordered_map<std::string, Bucket> buckets;
 };
 
-// One connection's, from its start to its end.
-struct Connection {
-    int socket;
-    Address address;
-    Clock::time_point deadline;
-    bool cut = false;
-};
+using Connection = ConnectionSlots::Slot;
 
 // One request's, from its headers to its answer.
 struct Request {
@@ -142,10 +205,14 @@ public:
     }
 
     ~Listener() {
-        if (!daemon) return;
-        loop.request_stop();
-        loop.join();
-        MHD_stop_daemon(daemon);
+        if (loop.joinable()) {
+            loop.request_stop();
+            loop.join();
+        }
+        if (daemon) MHD_stop_daemon(daemon);
+        for (const int descriptor : {watch, wake}) {
+            if (descriptor >= 0) close(descriptor);
+        }
     }
 
     int Start(const std::string& host, int port) {
@@ -157,28 +224,39 @@ public:
 
         rlimit descriptors{};
         getrlimit(RLIMIT_NOFILE, &descriptors);
-        const auto connections =
+        const auto capacity =
             static_cast<unsigned>(std::max<rlim_t>(descriptors.rlim_cur, 2 * SPARE_DESCRIPTORS) - SPARE_DESCRIPTORS);
-        // Our own loop runs it, so that no other thread touches a connection.
+        slots.emplace(settings.requestDeadline, settings.idleTime, capacity);
+        watch = epoll_create1(EPOLL_CLOEXEC);
+        wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        if (watch < 0 || wake < 0) throw std::runtime_error("cannot watch connections");
+        // Our own loop runs it, so that no other thread touches a connection. The slots keep the time of each.
         const unsigned flags = MHD_USE_EPOLL | MHD_USE_TURBO | (found->ai_family == AF_INET6 ? MHD_USE_IPv6 : 0);
-        daemon = MHD_start_daemon(flags, 0, &Listener::Admit, this, &Listener::Receive, this,  //
-                                  MHD_OPTION_SOCK_ADDR, found->ai_addr,                        //
-                                  MHD_OPTION_CONNECTION_LIMIT, connections,                    //
-                                  MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(settings.idleTime.count()),
+        daemon = MHD_start_daemon(flags, 0, &Listener::Admit, this, &Listener::Receive, this,   //
+                                  MHD_OPTION_SOCK_ADDR, found->ai_addr,                         //
+                                  MHD_OPTION_CONNECTION_LIMIT, capacity,                        //
+                                  MHD_OPTION_CONNECTION_TIMEOUT, 0U,                            //
                                   MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,        //
                                   MHD_OPTION_NOTIFY_CONNECTION, &Listener::OnConnection, this,  //
                                   MHD_OPTION_NOTIFY_COMPLETED, &Listener::OnCompleted, this, MHD_OPTION_END);
         if (!daemon) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+        // The library's events, the first bytes of each request, and the end: a null pointer stands for the first.
+        epoll_event library{.events = EPOLLIN, .data = {.ptr = nullptr}};
+        epoll_event end{.events = EPOLLIN, .data = {.ptr = &wake}};
+        if (epoll_ctl(watch, EPOLL_CTL_ADD, MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd,
+                      &library) ||
+            epoll_ctl(watch, EPOLL_CTL_ADD, wake, &end))
+            throw std::runtime_error("cannot watch connections");
         loop = std::jthread([this](const std::stop_token& stop) { Run(stop); });
         return MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port;
     }
 
 private:
     void Run(const std::stop_token& stop) {
+        const std::stop_callback ending(stop, [this] { eventfd_write(wake, 1); });
         auto forgotten = Clock::now();
         while (!stop.stop_requested()) {
-            MHD_run_wait(daemon, std::chrono::milliseconds(TICK).count());
-            const auto now = CutLateRequests();
+            const auto now = Wait();
             if (now - forgotten > 1min) {
                 logins.Forget(now);
                 writes.Forget(now);
@@ -188,21 +266,38 @@ private:
         // The requests under way are answered, and no other is taken.
         const MHD_socket listening = MHD_quiesce_daemon(daemon);
         if (listening != MHD_INVALID_SOCKET) close(listening);
-        for (const auto end = Clock::now() + settings.requestDeadline; requestsUnderWay > 0 && Clock::now() < end;) {
-            MHD_run_wait(daemon, std::chrono::milliseconds(TICK).count());
-            CutLateRequests();
-        }
+        for (const auto end = Clock::now() + settings.requestDeadline; requestsUnderWay > 0 && Clock::now() < end;)
+            Wait(end);
     }
 
-    // The peer sees the end of its connection, and the library closes it as it would any other.
-    Clock::time_point CutLateRequests() {
-        const auto now = Clock::now();
-        for (Connection* connection : connections) {
-            if (connection->cut || now < connection->deadline) continue;
-            shutdown(connection->socket, SHUT_RDWR);
-            connection->cut = true;
+    // Until the library has work or a connection is due, then both are done.
+    Clock::time_point Wait(Clock::time_point until = Clock::time_point::max()) {
+        auto now = Clock::now();
+        until = std::min(until, slots->Expire(now));
+        MHD_UNSIGNED_LONG_LONG libraryWait = 0;
+        if (MHD_get_timeout(daemon, &libraryWait) == MHD_YES)
+            until = std::min(until, now + std::chrono::milliseconds(libraryWait));
+        const auto wait = until == Clock::time_point::max()
+                              ? -1
+                              : static_cast<int>(std::clamp<std::int64_t>(
+                                    std::chrono::ceil<std::chrono::milliseconds>(until - now).count(), 0, 60'000));
+        std::array<epoll_event, EVENTS_AT_ONCE> events{};
+        const int ready = epoll_wait(watch, events.data(), EVENTS_AT_ONCE, wait);
+        now = Clock::now();
+        // Before the library reads them, which may end the request and the connection.
+        for (int i = 0; i < ready; ++i) {
+            if (events[i].data.ptr && events[i].data.ptr != &wake)
+                slots->Begin(*static_cast<Connection*>(events[i].data.ptr), now);
         }
+        MHD_run(daemon);
         return now;
+    }
+
+    // Bytes that come to an idle connection begin its next request. Watched on the edge, a connection costs nothing
+    // more once it is open: it wakes the loop when bytes come, and leaves the watch when it is closed.
+    void Watch(Connection& connection) const {
+        epoll_event event{.events = EPOLLIN | EPOLLET, .data = {.ptr = &connection}};
+        epoll_ctl(watch, EPOLL_CTL_ADD, connection.socket, &event);
     }
 
     bool IsProxy(const Address& address) const { return proxies.contains(address); }
@@ -219,20 +314,20 @@ private:
     static void OnConnection(void* self, MHD_Connection* handle, void** context, MHD_ConnectionNotificationCode code) {
         auto& listener = *static_cast<Listener*>(self);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-            auto* connection = new Connection{
-                .socket = MHD_get_connection_info(handle, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd,
-                .address = AddressOf(MHD_get_connection_info(handle, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr),
-                .deadline = Clock::now() + listener.settings.requestDeadline};
-            *context = connection;
-            listener.connections.insert(connection);
-            ++listener.connectionsOf[PeerOf(connection->address)];
+            Connection& connection = listener.slots->Open(
+                MHD_get_connection_info(handle, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd,
+                AddressOf(MHD_get_connection_info(handle, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr),
+                Clock::now());
+            *context = &connection;
+            ++listener.connectionsOf[PeerOf(connection.address)];
+            listener.Watch(connection);
             return;
         }
-        const std::unique_ptr<Connection> connection(static_cast<Connection*>(*context));
+        auto* connection = static_cast<Connection*>(*context);
         if (!connection) return;
-        listener.connections.erase(connection.get());
         const auto held = listener.connectionsOf.find(PeerOf(connection->address));
         if (--held->second == 0) listener.connectionsOf.erase(held);
+        listener.slots->Close(*connection);
     }
 
     static Connection* ConnectionOf(MHD_Connection* handle) {
@@ -243,20 +338,20 @@ private:
     static void OnCompleted(void* self, MHD_Connection* handle, void** context, MHD_RequestTerminationCode /*why*/) {
         auto& listener = *static_cast<Listener*>(self);
         const std::unique_ptr<Request> request(static_cast<Request*>(*context));
-        if (!request) return;
-        --listener.requestsUnderWay;
-        // The next request on the connection has as long as the first.
-        if (Connection* connection = ConnectionOf(handle))
-            connection->deadline = Clock::now() + listener.settings.requestDeadline;
+        if (request) --listener.requestsUnderWay;
+        if (Connection* connection = ConnectionOf(handle)) listener.slots->End(*connection, Clock::now());
     }
 
     static MHD_Result Receive(void* self, MHD_Connection* handle, const char* path, const char* method,
-                              const char* /*version*/, const char* data, std::size_t* size, void** context) {
+                              const char* version, const char* data, std::size_t* size, void** context) {
         auto& listener = *static_cast<Listener*>(self);
         auto* request = static_cast<Request*>(*context);
         if (!request) {
             *context = new Request{.method = method, .path = path};
             ++listener.requestsUnderWay;
+            // Its bytes may have come while the request before it was under way, and so begun nothing.
+            listener.slots->Begin(*ConnectionOf(handle), Clock::now());
+            if (auto fault = FramingFault(handle, version)) return Answer(handle, *fault);
             return MHD_YES;
         }
         if (*size > 0) {
@@ -296,17 +391,21 @@ private:
         return {service.Handle(call)};
     }
 
-    // The peer, or for a trusted proxy the nearest address before it that the proxies forwarded.
+    // The peer, or for a trusted proxy the nearest address before it that the proxies forwarded. Each proxy adds the
+    // address it was reached from, to the last line or in a line of its own.
     Address ClientOf(MHD_Connection* handle) const {
         Address client = ConnectionOf(handle)->address;
-        const char* forwarded = MHD_lookup_connection_value(handle, MHD_HEADER_KIND, "X-Forwarded-For");
-        for (std::string_view rest = forwarded ? forwarded : ""; IsProxy(client) && !rest.empty();) {
+        if (!IsProxy(client)) return client;
+        std::string forwarded;
+        for (const std::string_view line : HeaderValues(handle, "X-Forwarded-For")) (forwarded += line) += ',';
+        for (std::string_view rest = forwarded; IsProxy(client) && !rest.empty();) {
             const std::size_t cut = rest.rfind(',');
-            const std::optional<Address> earlier =
-                ParseAddress(std::string(rest.substr(cut == std::string_view::npos ? 0 : cut + 1)));
+            const std::string_view entry = Trimmed(rest.substr(cut == std::string_view::npos ? 0 : cut + 1));
+            rest = rest.substr(0, cut == std::string_view::npos ? 0 : cut);
+            if (entry.empty()) continue;
+            const std::optional<Address> earlier = ParseForwarded(entry);
             if (!earlier) break;
             client = *earlier;
-            rest = rest.substr(0, cut == std::string_view::npos ? 0 : cut);
         }
         return client;
     }
@@ -320,6 +419,7 @@ private:
             MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER,
                                     std::to_string(reply.retryAfterSeconds).c_str());
         }
+        if (reply.close) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
         const MHD_Result queued = MHD_queue_response(handle, answer.status, response);
         MHD_destroy_response(response);
         return queued;
@@ -332,11 +432,13 @@ private:
     RateLimit writes;
 
     // Only the loop's thread touches these.
-    std::unordered_set<Connection*> connections;
+    std::optional<ConnectionSlots> slots;
     std::unordered_map<std::string, int> connectionsOf;
     int requestsUnderWay = 0;
 
     MHD_Daemon* daemon = nullptr;
+    int watch = -1;
+    int wake = -1;
     std::jthread loop;
 };
 

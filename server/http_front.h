@@ -8,9 +8,9 @@
 class LeaderboardService;
 
 struct FrontSettings {
-    // From the connection, or from the end of the request before it, to the last byte of the request's body.
+    // From the first byte of a request to the last of its body.
     std::chrono::milliseconds requestDeadline{5000};
-    // Before a connection with no request under way is closed.
+    // Before a connection with no request under way is closed; less when connections run short.
     std::chrono::seconds idleTime{2};
     // Per address, where an IPv6 address counts as its /64 network. 0 means no limit.
     int connectionsPerAddress = 32;

@@ -12,10 +12,13 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <ranges>
 #include <thread>
 
 #include "engine/platform/temp_folder.h"
+#include "support/held_connections.h"
 #include "support/server_process.h"
 #include "support/text.h"
 
@@ -256,6 +259,45 @@ TEST_F(HostileClient, NamesThatWouldNotShowAsTypedAreRefused) {
     EXPECT_EQ(ann.RowOf(ann.id), "Ann_1:1001");
 }
 
+// Each is followed by a request that would rename Ann, which must not run: a proxy before the server could have read
+// the first request's end elsewhere, and so never have seen the second one.
+TEST_F(HostileClient, ARequestWhoseEndIsInDoubtIsRefusedAndEndsItsConnection) {
+    const ServerProcess server(database);
+    Player ann = Ann(server.Port(), 1001);
+    ASSERT_FALSE(HasFailure());
+    const std::string rename = R"({"displayName":"Eve_1"})";
+    const std::string smuggled =
+        fmt::format("PUT /v1/name HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+                    ann.token, rename.size(), rename);
+    const std::string start = "PUT /v1/name HTTP/1.1\r\nAuthorization: Bearer " + ann.token + "\r\n";
+    // The head of the first request, after its request line; its body is "{}", and the status that must come back.
+    const std::pair<std::string, int> cases[] = {
+        {fmt::format("Host: x\r\nContent-Length: 2\r\nContent-Length: {}\r\n", 2 + smuggled.size()), 400},
+        {"Host: x\r\nContent-Length: 2\r\nContent-Length: 2\r\n", 400},
+        {"Host: x\r\nTransfer-Encoding: gzip\r\n", 501},
+        {"Host: x\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n", 501},
+        {"Host: x\r\nTransfer-Encoding: chunked\r\nContent-Length: 2\r\n", 400},
+        {"Content-Length: 2\r\n", 400},
+        {"Host: x\r\nHost: y\r\nContent-Length: 2\r\n", 400},
+    };
+    for (const auto& [head, status] : cases) {
+        const Peer peer("127.0.0.1", server.Port());
+        peer.Send(start + head + "\r\n{}" + smuggled);
+        const std::string received = peer.ReadToEnd(Clock::now() + 5s);
+        EXPECT_EQ(Read(received).status, status) << head;
+        // A second answer would follow the first one's body.
+        EXPECT_THAT(received, testing::Not(testing::HasSubstr("}HTTP/"))) << head;
+        EXPECT_TRUE(peer.IsCut(Clock::now() + 1s)) << head;
+    }
+    EXPECT_EQ(ann.RowOf(ann.id), "Ann_1:1001");
+    // The coding that the server knows still renames her.
+    const Peer peer("127.0.0.1", server.Port());
+    peer.Send(fmt::format("{}Host: x\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n",
+                          start, rename.size(), rename));
+    EXPECT_EQ(Read(peer.ReadToEnd(Clock::now() + 5s)).status, 200);
+    EXPECT_EQ(ann.RowOf(ann.id), "Eve_1:1001");
+}
+
 TEST_F(HostileClient, ATokenEndsUnusedAndEightLoginsLater) {
     {
         const ServerProcess server(database, {"--token-idle-time", "2s"});
@@ -321,15 +363,63 @@ TEST_F(HostileClient, SlowPeersHoldUpNoOrdinaryRequestAndAreCutAtTheDeadline) {
     EXPECT_EQ(ann.Board().status, 200);
 }
 
+// The deadline is for a request under way, the idle time for a connection between requests; neither shortens the other.
+TEST_F(HostileClient, AConnectionMayIdleLongerThanARequestMayTake) {
+    const ServerProcess server(database, {"--request-deadline", "1", "--idle-time", "4"});
+    const std::string request = "GET /v1/boards/campaign_board HTTP/1.1\r\nHost: x\r\n\r\n";
+    const Peer idler("127.0.0.1", server.Port());
+    const Peer slow("127.0.0.1", server.Port());
+    ASSERT_TRUE(idler.Send(request));
+    EXPECT_EQ(Read(idler.ReadToEnd(Clock::now() + 1s)).status, 401);
+    std::this_thread::sleep_for(2s);
+    // It has idled past the deadline; the other has waited as long, then begins a request that never ends.
+    ASSERT_TRUE(idler.Send(request));
+    EXPECT_EQ(Read(idler.ReadToEnd(Clock::now() + 1s)).status, 401);
+    const auto begun = Clock::now();
+    slow.Send("GET /v1/boards/campaign_board HTTP/1.1\r\nHost: x\r\n");
+    for (int i = 0; i < 40 && slow.Send("X: y\r\n"); ++i) std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(slow.IsCut(begun + 2500ms));
+    EXPECT_FALSE(idler.IsCut(Clock::now()));
+    EXPECT_TRUE(idler.IsCut(Clock::now() + 4s));
+}
+
+// The crowd holds every connection that the server can open, with a request well inside the idle time on each.
+TEST_F(HostileClient, ANewPlayerGetsInWhileACrowdHoldsEverySlot) {
+    constexpr int DESCRIPTORS = 1024, LOGINS = 40;
+    const ServerProcess server(database, {}, DESCRIPTORS);
+    const HeldConnections crowd(server.Port(), {.addresses = 40, .perAddress = 32});
+    // Each of the crowd has asked once.
+    std::this_thread::sleep_for(2s);
+    ASSERT_GE(crowd.Answered(), DESCRIPTORS / 2) << "the crowd is not there";
+    const int answered = crowd.Answered();
+    const auto start = Clock::now();
+
+    std::vector<Clock::duration> waits;
+    std::map<int, int> statuses;
+    // A server that shuts them out would take five seconds for each.
+    for (int i = 0; i < LOGINS && Clock::now() - start < 20s; ++i) {
+        const auto sent = Clock::now();
+        ++statuses[Player(server.Port(), fmt::format("127.0.3.{}", i + 1)).Login(fmt::format("new {}", i)).status];
+        waits.push_back(Clock::now() - sent);
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(statuses, (std::map<int, int>{{200, LOGINS}}));
+    std::ranges::sort(waits);
+    EXPECT_LT(waits[waits.size() * 99 / 100], 1s);
+    EXPECT_GT(crowd.Answered(), answered) << "the crowd was shut out instead";
+}
+
 TEST_F(HostileClient, OneAddressGetsNoMoreConnectionsThanItsShare) {
-    const ServerProcess server(database, {"--connections-per-address", "4"});
+    // The one past the share is closed at once, long before any connection could be closed for its time.
+    const ServerProcess server(database,
+                               {"--connections-per-address", "4", "--idle-time", "60", "--request-deadline", "60"});
     std::vector<std::unique_ptr<Peer>> held;
     for (int i = 0; i < 4; ++i) held.push_back(std::make_unique<Peer>("127.0.0.3", server.Port()));
     // They are counted once the server has taken them.
     EXPECT_EQ(Call(server.Port(), "127.0.0.4", "GET /v1/boards/campaign_board").status, 401);
 
     const Peer extra("127.0.0.3", server.Port());
-    EXPECT_TRUE(extra.IsCut(Clock::now() + 2s));
+    EXPECT_TRUE(extra.IsCut(Clock::now() + 3s));
     EXPECT_EQ(Call(server.Port(), "127.0.0.4", "GET /v1/boards/campaign_board").status, 401);
 
     held.pop_back();
@@ -363,19 +453,36 @@ TEST_F(HostileClient, FloodsOfLoginsAndWritesGetA429AndSpareOtherAddresses) {
 }
 
 TEST_F(HostileClient, OnlyATrustedProxyNamesTheClient) {
-    const ServerProcess server(database, {"--logins-per-minute", "2", "--trusted-proxy", "127.0.0.7"});
-    const auto login = [&](const std::string& from, const std::string& forwardedFor) {
-        return Player(server.Port(), from)
-            .Send("POST /v1/login", R"({"deviceId":"d"})", "X-Forwarded-For: " + forwardedFor + "\r\n")
-            .status;
+    const ServerProcess server(
+        database, {"--logins-per-minute", "2", "--trusted-proxy", "127.0.0.7", "--trusted-proxy", "198.51.100.250"});
+    // Each line of the header is one X-Forwarded-For.
+    const auto login = [&](const std::string& from, const std::string& lines) {
+        std::string headers;
+        for (const auto line : std::views::split(std::string_view(lines), '|'))
+            headers += fmt::format("X-Forwarded-For: {}\r\n", std::string_view(line.begin(), line.end()));
+        return Player(server.Port(), from).Send("POST /v1/login", R"({"deviceId":"d"})", headers).status;
     };
-    std::vector<int> statuses;
-    for (const char* client :
-         {"198.51.100.1", "198.51.100.1", "198.51.100.1", "198.51.100.2", "198.51.100.99, 198.51.100.3"})
-        statuses.push_back(login("127.0.0.7", client));
-    EXPECT_THAT(statuses, testing::ElementsAre(200, 200, 429, 200, 200));
+    // Two logins a minute for each client, then 429.
+    const std::pair<const char*, int> cases[] = {
+        {"198.51.100.1", 200},
+        {"198.51.100.1:5000", 200},
+        {"198.51.100.1:6000", 429},
+        {"198.51.100.2", 200},
+        {"198.51.100.99, 198.51.100.3", 200},
+        // What the client wrote itself comes first, and a proxy that adds a line of its own comes after it.
+        {"198.51.100.98|198.51.100.3", 200},
+        {"198.51.100.97, 198.51.100.96|198.51.100.3", 429},
+        {"[2001:db8::5]:443", 200},
+        {"[2001:db8::5]", 200},
+        {"2001:db8::5", 429},
+        // The proxies in front are passed over, however they write themselves.
+        {"198.51.100.4, 198.51.100.250:80|127.0.0.7", 200},
+        {"198.51.100.4|[::ffff:198.51.100.250]", 200},
+        {"198.51.100.4", 429},
+    };
+    for (const auto& [lines, status] : cases) EXPECT_EQ(login("127.0.0.7", lines), status) << lines;
 
-    statuses.clear();
+    std::vector<int> statuses;
     for (int i = 0; i < 3; ++i) statuses.push_back(login("127.0.0.8", fmt::format("198.51.100.{}", 10 + i)));
     EXPECT_THAT(statuses, testing::ElementsAre(200, 200, 429));
 }

@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <stdexcept>
 
-ServerProcess::ServerProcess(const std::string& databaseFile, const std::vector<std::string>& options) {
+ServerProcess::ServerProcess(const std::string& databaseFile, const std::vector<std::string>& options,
+                             int descriptorLimit) {
     std::vector<const char*> arguments = {LEADERBOARD_SERVER, "--db", databaseFile.c_str(), "--listen", "127.0.0.1:0"};
     for (const std::string& option : options) arguments.push_back(option.c_str());
     arguments.push_back(nullptr);
@@ -18,6 +20,11 @@ ServerProcess::ServerProcess(const std::string& databaseFile, const std::vector<
         // A test that crashes must not leave its server behind.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
+        if (descriptorLimit > 0) {
+            const rlimit descriptors{.rlim_cur = static_cast<rlim_t>(descriptorLimit),
+                                     .rlim_max = static_cast<rlim_t>(descriptorLimit)};
+            setrlimit(RLIMIT_NOFILE, &descriptors);
+        }
         execv(LEADERBOARD_SERVER, const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
