@@ -21,7 +21,8 @@ constexpr int SCORES = 300;
 
 std::string TokenOf(int player) { return fmt::format("token {}", player); }
 
-// Most players are near the start of the campaign: about one in seven shares the lowest score.
+// Most players are near the start of the campaign: about one in seven shares the lowest score, and the last player
+// to arrive is the last of those.
 std::string Populate(const std::string& file, int players) {
     LeaderboardStore store(file);
     RandomGenerator random;
@@ -30,7 +31,7 @@ std::string Populate(const std::string& file, int players) {
             const PlayerId player =
                 store.Login({std::to_string(i), "phone", "Linux", "VN"}, Crypto::Sha256Hex(TokenOf(i)));
             store.SetName(player, fmt::format("Player{}_{}", i, i % 9));
-            const int progress = static_cast<int>(std::pow(random.Value(), 3) * SCORES);
+            const int progress = i == players - 1 ? 0 : static_cast<int>(std::pow(random.Value(), 3) * SCORES);
             store.Submit(player, {{"campaign_board", (progress / 20 + 1) * 1000 + progress % 20 + 1}});
         }
     });
@@ -91,6 +92,14 @@ void LeaderboardAroundMe(benchmark::State& state) {
     });
 }
 
+// The player who got to the lowest score last: the whole of the longest tie is ahead of them.
+void LeaderboardAroundTheLastOfTheLongestTie(benchmark::State& state) {
+    Measure(state, [](httplib::Client& client, int players) {
+        client.set_bearer_token_auth(TokenOf(players - 1));
+        return client.Get("/v1/boards/campaign_board/around-me?count=30");
+    });
+}
+
 // Every score is a new best, so every request waits for the disk. It goes to a board that the queries do not read.
 // Players take turns, each climbing the fifteen waves of the dungeons, since a score may only rise.
 void LeaderboardNewScore(benchmark::State& state) {
@@ -115,6 +124,7 @@ void AloneAndInCompany(benchmark::internal::Benchmark* run) {
 
 BENCHMARK(LeaderboardTop3)->Apply(AloneAndInCompany);
 BENCHMARK(LeaderboardAroundMe)->Apply(AloneAndInCompany);
+BENCHMARK(LeaderboardAroundTheLastOfTheLongestTie)->Apply(AloneAndInCompany);
 BENCHMARK(LeaderboardNewScore)->Apply(AloneAndInCompany);
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/database.h"
+#include "server/board_order.h"
 
 // Counts up from 1 in the order of first logins.
 using PlayerId = std::int64_t;
@@ -33,7 +35,8 @@ struct BoardRow {
 
 inline constexpr std::chrono::seconds DEFAULT_TOKEN_IDLE_TIME = std::chrono::days(30);
 
-// The leaderboard's tables. Each write is one transaction. One thread at a time.
+// The leaderboard's tables, and each board's order in memory, read from them at the start. Each write is one
+// transaction. One thread at a time.
 class LeaderboardStore {
 public:
     explicit LeaderboardStore(const std::string& file, std::chrono::seconds tokenIdleTime = DEFAULT_TOKEN_IDLE_TIME);
@@ -53,12 +56,26 @@ public:
     std::vector<BoardRow> Around(const std::string& board, PlayerId player, int count);
 
     // Makes one transaction of many writes.
-    void Batch(const Action& writes) { database.Transaction(writes); }
+    void Batch(const Action& writes);
 
 private:
-    std::optional<std::int64_t> PositionOf(const std::string& board, PlayerId player);
+    // A score that a write replaced, or that it put in its place.
+    struct Move {
+        std::string board;
+        int value;
+        std::int64_t arrival;
+        PlayerId player;
+        bool added;
+    };
+
+    // One transaction, which the moves it makes leave in the boards' order once it is on the disk; inside another, a
+    // part of that one.
+    void Write(const Action& work);
 
     Database database;
     std::int64_t tokenIdleTime;
     std::int64_t touchInterval;
+    std::map<std::string, BoardOrder, std::less<>> orders;
+    std::vector<Move> moves;
+    bool writing = false;
 };

@@ -217,7 +217,9 @@ TEST(LeaderboardStore, OpensAFileFromBeforeTokensEnded) {
 
 TEST(LeaderboardStore, RanksLikeASortedListOfFirstArrivals) {
     constexpr int PLAYERS = 40;
-    LeaderboardStore store(":memory:");
+    const TempFolder folder;
+    const std::string file = folder.Path() / "board.db";
+    LeaderboardStore store(file);
     for (int i = 0; i < PLAYERS; ++i) store.Login({.idHash = std::to_string(i)}, std::to_string(i));
 
     using Rank = std::pair<PlayerId, int>;
@@ -250,6 +252,9 @@ TEST(LeaderboardStore, RanksLikeASortedListOfFirstArrivals) {
         const int lastStart = std::max(0, static_cast<int>(model.size()) - count);
         expectRows(store.Around("board", player, count), std::clamp(position - count / 2, 0, lastStart), count);
     }
+    // The order is read from the file at the start.
+    LeaderboardStore reopened(file);
+    expectRows(reopened.Page("board", 0, PLAYERS), 0, PLAYERS);
 }
 
 }  // namespace
