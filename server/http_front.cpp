@@ -293,7 +293,9 @@ private:
         const char* authorization = MHD_lookup_connection_value(handle, MHD_HEADER_KIND, MHD_HTTP_HEADER_AUTHORIZATION);
         call.authorization = authorization ? authorization : "";
         call.body = std::move(request.body);
-        return {service.Handle(call)};
+        ApiAnswer answer = service.Handle(call);
+        const int wait = answer.retryAfterSeconds;
+        return {std::move(answer), wait};
     }
 
     // The peer, or for a trusted proxy the nearest address before it that the proxies forwarded.

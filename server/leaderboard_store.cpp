@@ -36,6 +36,9 @@ constexpr const char* SCHEMA = R"(
     END
 )";
 
+// Long enough for another program's quick change to the file, short enough that the requests in line barely notice.
+constexpr auto LOCK_WAIT = std::chrono::milliseconds(50);
+
 // In seconds since 1970, as the file outlives the process.
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -73,6 +76,7 @@ LeaderboardStore::LeaderboardStore(const std::string& file, std::chrono::seconds
          scores.Next();) {
         orders[scores.Text(0)].Add(static_cast<int>(scores.Number(1)), scores.Number(2), scores.Number(3));
     }
+    database.SetLockWait(LOCK_WAIT);
 }
 
 PlayerId LeaderboardStore::Login(const KnownDevice& device, const std::string& tokenHash) {
@@ -105,16 +109,24 @@ std::optional<PlayerId> LeaderboardStore::PlayerOf(const std::string& tokenHash)
     }
     const std::int64_t now = Now();
     if (!player || now - lastUsed <= touchInterval) return player;
-    if (now - lastUsed > tokenIdleTime) {
-        database.Run("DELETE FROM tokens WHERE hash = ?", tokenHash);
-        return std::nullopt;
+    const bool ended = now - lastUsed > tokenIdleTime;
+    // A read must not wait for the file: a token that is not touched now is touched on a later request, and one that
+    // has ended is deleted at a later login.
+    try {
+        Write([&] {
+            if (ended) {
+                database.Run("DELETE FROM tokens WHERE hash = ?", tokenHash);
+            } else {
+                database.Run("UPDATE tokens SET last_used = ? WHERE hash = ?", now, tokenHash);
+            }
+        });
+    } catch (const StoreBusy&) {
     }
-    database.Run("UPDATE tokens SET last_used = ? WHERE hash = ?", now, tokenHash);
-    return player;
+    return ended ? std::nullopt : player;
 }
 
 void LeaderboardStore::SetName(PlayerId player, const std::string& displayName) {
-    database.Run("UPDATE players SET name = ? WHERE id = ?", displayName, player);
+    Write([&] { database.Run("UPDATE players SET name = ? WHERE id = ?", displayName, player); });
 }
 
 void LeaderboardStore::Submit(PlayerId player, const std::vector<BoardScore>& scores) {
@@ -177,9 +189,16 @@ std::vector<BoardRow> LeaderboardStore::Around(const std::string& board, PlayerI
 
 void LeaderboardStore::Write(const Action& work) {
     if (writing) return work();
+    if (std::chrono::steady_clock::now() < refusingUntil) throw StoreBusy("the file was held by another program");
     writing = true;
     try {
         database.Transaction(work);
+    } catch (const DatabaseError& error) {
+        writing = false;
+        moves.clear();
+        if (!error.IsBusy()) throw;
+        refusingUntil = std::chrono::steady_clock::now() + BUSY_TIME;
+        throw StoreBusy(error.what());
     } catch (...) {
         writing = false;
         moves.clear();

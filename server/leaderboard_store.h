@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,24 @@ struct BoardRow {
     std::int64_t position;
 };
 
+// Thrown by a write that cannot have the file for now. It has changed nothing.
+struct StoreBusy : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 inline constexpr std::chrono::seconds DEFAULT_TOKEN_IDLE_TIME = std::chrono::days(30);
 
 // The leaderboard's tables, and each board's order in memory, read from them at the start. Each write is one
 // transaction. One thread at a time.
+//
+// A write that cannot have the file within a moment, as when a backup or another program holds it, throws StoreBusy;
+// so does every write for BUSY_TIME after that, so that a file held for long costs the requests in line one short wait
+// and not one each. Reads never wait for the file.
 class LeaderboardStore {
 public:
+    // How long writes are refused after one that could not have the file.
+    static constexpr std::chrono::seconds BUSY_TIME{1};
+
     explicit LeaderboardStore(const std::string& file, std::chrono::seconds tokenIdleTime = DEFAULT_TOKEN_IDLE_TIME);
 
     // Creates the device's player on first use. The token ends when it has not been used for the idle time, and
@@ -78,4 +91,5 @@ private:
     std::map<std::string, BoardOrder, std::less<>> orders;
     std::vector<Move> moves;
     bool writing = false;
+    std::chrono::steady_clock::time_point refusingUntil;
 };
