@@ -133,7 +133,8 @@ public:
         : service(service),
           settings(std::move(settings)),
           logins(this->settings.loginsPerMinute, "logins"),
-          writes(this->settings.writesPerMinute, "writes") {
+          writes(this->settings.writesPerMinute, "writes"),
+          reads(this->settings.readsPerMinute, "reads") {
         for (const std::string& proxy : this->settings.trustedProxies) {
             const std::optional<Address> address = ParseAddress(proxy);
             if (!address) throw std::runtime_error(fmt::format("the proxy {} is no address", proxy));
@@ -182,6 +183,7 @@ private:
             if (now - forgotten > 1min) {
                 logins.Forget(now);
                 writes.Forget(now);
+                reads.Forget(now);
                 forgotten = now;
             }
         }
@@ -275,12 +277,10 @@ private:
         if (encoding && strcasecmp(encoding, "identity") != 0)
             return {LeaderboardService::ErrorAnswer(415, "the body must not be compressed")};
 
-        RateLimit* limit = nullptr;
+        RateLimit* limit = &reads;
         if (request.path == "/v1/login") limit = &logins;
         if (request.path == "/v1/name" || request.path == "/v1/statistics") limit = &writes;
-        if (limit) {
-            if (auto refusal = limit->Take(PeerOf(ClientOf(handle)), Clock::now())) return *std::move(refusal);
-        }
+        if (auto refusal = limit->Take(PeerOf(ClientOf(handle)), Clock::now())) return *std::move(refusal);
 
         ApiRequest call{.method = std::move(request.method), .path = std::move(request.path)};
         MHD_get_connection_values(
@@ -332,6 +332,7 @@ private:
     std::set<Address> proxies;
     RateLimit logins;
     RateLimit writes;
+    RateLimit reads;
 
     // Only the loop's thread touches these.
     std::unordered_set<Connection*> connections;

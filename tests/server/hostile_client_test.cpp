@@ -341,8 +341,9 @@ TEST_F(HostileClient, OneAddressGetsNoMoreConnectionsThanItsShare) {
     EXPECT_EQ(status, 401);
 }
 
-TEST_F(HostileClient, FloodsOfLoginsAndWritesGetA429AndSpareOtherAddresses) {
-    const ServerProcess server(database, {"--logins-per-minute", "10", "--writes-per-minute", "5"});
+TEST_F(HostileClient, FloodsOfLoginsWritesAndReadsGetA429AndSpareOtherAddresses) {
+    const ServerProcess server(database,
+                               {"--logins-per-minute", "10", "--writes-per-minute", "5", "--reads-per-minute", "4"});
     std::map<int, int> logins;
     for (int i = 0; i < 40; ++i) {
         const Answer answer = Player(server.Port(), "127.0.0.5").Login(fmt::format("flood {}", i));
@@ -360,7 +361,14 @@ TEST_F(HostileClient, FloodsOfLoginsAndWritesGetA429AndSpareOtherAddresses) {
     for (int i = 0; i < 7; ++i)
         writes.push_back(i % 2 ? bob.Name(fmt::format("Bob_{}", i)).status : bob.Score(1001 + i).status);
     EXPECT_THAT(writes, testing::ElementsAre(200, 200, 200, 200, 200, 429, 429));
-    EXPECT_EQ(bob.RowOf(bob.id), "Bob_3:1005");
+
+    std::vector<int> reads;
+    for (int i = 0; i < 6; ++i) reads.push_back(bob.Send("GET /v1/boards/campaign_board/around-me?count=100").status);
+    EXPECT_THAT(reads, testing::ElementsAre(200, 200, 200, 200, 429, 429));
+    EXPECT_THAT(bob.Board().headers, testing::HasSubstr("Retry-After: "));
+    Player carol(server.Port(), "127.0.0.9");
+    ASSERT_EQ(carol.Login("carol").status, 200);
+    EXPECT_EQ(carol.RowOf(bob.id), "Bob_3:1005");
 }
 
 TEST_F(HostileClient, OnlyATrustedProxyNamesTheClient) {
