@@ -21,6 +21,6 @@ struct ApiAnswer {
     // An HTTP status, or 0 when no answer came; the body then says why.
     int status = 0;
     std::string body;
-    // When above 0, the seconds that the client should wait before it asks again.
+    // The seconds that the server's Retry-After asks for; 0 when it names none.
     int retryAfterSeconds = 0;
 };
