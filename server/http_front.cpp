@@ -196,7 +196,8 @@ public:
         : service(service),
           settings(std::move(settings)),
           logins(this->settings.loginsPerMinute, "logins"),
-          writes(this->settings.writesPerMinute, "writes") {
+          writes(this->settings.writesPerMinute, "writes"),
+          reads(this->settings.readsPerMinute, "reads") {
         for (const std::string& proxy : this->settings.trustedProxies) {
             const std::optional<Address> address = ParseAddress(proxy);
             if (!address) throw std::runtime_error(fmt::format("the proxy {} is no address", proxy));
@@ -260,6 +261,7 @@ private:
             if (now - forgotten > 1min) {
                 logins.Forget(now);
                 writes.Forget(now);
+                reads.Forget(now);
                 forgotten = now;
             }
         }
@@ -370,12 +372,10 @@ private:
         if (encoding && strcasecmp(encoding, "identity") != 0)
             return {LeaderboardService::ErrorAnswer(415, "the body must not be compressed")};
 
-        RateLimit* limit = nullptr;
+        RateLimit* limit = &reads;
         if (request.path == "/v1/login") limit = &logins;
         if (request.path == "/v1/name" || request.path == "/v1/statistics") limit = &writes;
-        if (limit) {
-            if (auto refusal = limit->Take(PeerOf(ClientOf(handle)), Clock::now())) return *std::move(refusal);
-        }
+        if (auto refusal = limit->Take(PeerOf(ClientOf(handle)), Clock::now())) return *std::move(refusal);
 
         ApiRequest call{.method = std::move(request.method), .path = std::move(request.path)};
         MHD_get_connection_values(
@@ -388,7 +388,9 @@ private:
         const char* authorization = MHD_lookup_connection_value(handle, MHD_HEADER_KIND, MHD_HTTP_HEADER_AUTHORIZATION);
         call.authorization = authorization ? authorization : "";
         call.body = std::move(request.body);
-        return {service.Handle(call)};
+        ApiAnswer answer = service.Handle(call);
+        const int wait = answer.retryAfterSeconds;
+        return {std::move(answer), wait};
     }
 
     // The peer, or for a trusted proxy the nearest address before it that the proxies forwarded. Each proxy adds the
@@ -430,6 +432,7 @@ private:
     std::set<Address> proxies;
     RateLimit logins;
     RateLimit writes;
+    RateLimit reads;
 
     // Only the loop's thread touches these.
     std::optional<ConnectionSlots> slots;

@@ -17,6 +17,8 @@ struct FrontSettings {
     int loginsPerMinute = 30;
     // Names and scores.
     int writesPerMinute = 120;
+    // Boards, and any other request.
+    int readsPerMinute = 240;
     // Proxies in front, whose X-Forwarded-For is believed: its last address that is none of theirs is the client's.
     std::vector<std::string> trustedProxies;
 };

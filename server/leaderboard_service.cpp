@@ -191,6 +191,11 @@ ApiAnswer LeaderboardService::Handle(const ApiRequest& request) {
         return {200, answer.dump()};
     } catch (const Refusal& refusal) {
         return ErrorAnswer(refusal.status, refusal.reason);
+    } catch (const StoreBusy&) {
+        const auto wait = static_cast<int>(LeaderboardStore::BUSY_TIME.count());
+        ApiAnswer answer = ErrorAnswer(503, fmt::format("the leaderboard is busy; try again in {} s", wait));
+        answer.retryAfterSeconds = wait;
+        return answer;
     } catch (const std::exception& error) {
         Log::Error("The leaderboard failed a request: {}", error.what());
         return ErrorAnswer(500, "the leaderboard cannot reach its storage");

@@ -38,7 +38,8 @@ public:
     explicit LeaderboardService(const std::string& databaseFile, LeaderboardSettings settings = {});
     ~LeaderboardService();
 
-    // Any thread. A write is on the disk before it is answered with 200, and any other answer has changed nothing.
+    // Any thread. A write is on the disk before it is answered with 200, and any other answer has changed nothing. A
+    // write that cannot have the file for now, as while a backup holds it, is answered 503 with a time to wait.
     ApiAnswer Handle(const ApiRequest& request);
 
     static ApiAnswer ErrorAnswer(int status, std::string_view reason);

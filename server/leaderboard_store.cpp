@@ -1,7 +1,10 @@
 #include "server/leaderboard_store.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
+#include <unordered_map>
 
 namespace {
 
@@ -9,7 +12,8 @@ namespace {
 constexpr int TOKENS_PER_PLAYER = 8;
 
 // A better score replaces the player's row, so `arrival` tells who got to a value first. `tallies` counts the
-// players on each value, which lets a position be found without walking past everyone above it.
+// players on each value; positions are read from the order in memory now, and the tallies are kept for the servers
+// before it, which read them.
 constexpr const char* SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS players(
         id INTEGER PRIMARY KEY, device_hash TEXT NOT NULL UNIQUE, model TEXT NOT NULL, os TEXT NOT NULL,
@@ -31,6 +35,9 @@ constexpr const char* SCHEMA = R"(
         DELETE FROM tallies WHERE board = old.board AND value = old.value AND players = 0;
     END
 )";
+
+// Long enough for another program's quick change to the file, short enough that the requests in line barely notice.
+constexpr auto LOCK_WAIT = std::chrono::milliseconds(50);
 
 // In seconds since 1970, as the file outlives the process.
 std::int64_t Now() {
@@ -55,20 +62,6 @@ std::optional<std::int64_t> FirstNumber(QueryRows rows) {
     return rows.Next() ? std::optional(rows.Number(0)) : std::nullopt;
 }
 
-// A position, as the value that is held there and the number of players who got to that value earlier.
-struct Place {
-    std::int64_t value;
-    std::int64_t earlier;
-};
-
-std::optional<Place> PlaceAt(Database& database, const std::string& board, std::int64_t position) {
-    QueryRows tallies = database.Query("SELECT value, players FROM tallies WHERE board = ? ORDER BY value DESC", board);
-    for (; tallies.Next(); position -= tallies.Number(1)) {
-        if (position < tallies.Number(1)) return Place{tallies.Number(0), position};
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 LeaderboardStore::LeaderboardStore(const std::string& file, std::chrono::seconds tokenIdleTime)
@@ -77,11 +70,18 @@ LeaderboardStore::LeaderboardStore(const std::string& file, std::chrono::seconds
       // Often enough that a token in use never ends, and seldom enough that reading a board rarely writes.
       touchInterval(std::min<std::int64_t>(this->tokenIdleTime / 8, 3600)) {
     GiveTokensATimeOfUse(database);
+    // In the order of the ranking index, so that each player is appended to their tie.
+    for (QueryRows scores = database.Query("SELECT board, value, arrival, player FROM scores "
+                                           "ORDER BY board, value DESC, arrival");
+         scores.Next();) {
+        orders[scores.Text(0)].Add(static_cast<int>(scores.Number(1)), scores.Number(2), scores.Number(3));
+    }
+    database.SetLockWait(LOCK_WAIT);
 }
 
 PlayerId LeaderboardStore::Login(const KnownDevice& device, const std::string& tokenHash) {
     PlayerId player = 0;
-    database.Transaction([&] {
+    Write([&] {
         database.Run(
             "INSERT INTO players(device_hash, model, os, country) VALUES(?1, ?2, ?3, ?4) "
             "ON CONFLICT DO UPDATE SET model = ?2, os = ?3, country = ?4",
@@ -109,56 +109,109 @@ std::optional<PlayerId> LeaderboardStore::PlayerOf(const std::string& tokenHash)
     }
     const std::int64_t now = Now();
     if (!player || now - lastUsed <= touchInterval) return player;
-    if (now - lastUsed > tokenIdleTime) {
-        database.Run("DELETE FROM tokens WHERE hash = ?", tokenHash);
-        return std::nullopt;
+    const bool ended = now - lastUsed > tokenIdleTime;
+    // A read must not wait for the file: a token that is not touched now is touched on a later request, and one that
+    // has ended is deleted at a later login.
+    try {
+        Write([&] {
+            if (ended) {
+                database.Run("DELETE FROM tokens WHERE hash = ?", tokenHash);
+            } else {
+                database.Run("UPDATE tokens SET last_used = ? WHERE hash = ?", now, tokenHash);
+            }
+        });
+    } catch (const StoreBusy&) {
     }
-    database.Run("UPDATE tokens SET last_used = ? WHERE hash = ?", now, tokenHash);
-    return player;
+    return ended ? std::nullopt : player;
 }
 
 void LeaderboardStore::SetName(PlayerId player, const std::string& displayName) {
-    database.Run("UPDATE players SET name = ? WHERE id = ?", displayName, player);
+    Write([&] { database.Run("UPDATE players SET name = ? WHERE id = ?", displayName, player); });
 }
 
 void LeaderboardStore::Submit(PlayerId player, const std::vector<BoardScore>& scores) {
-    database.Transaction([&] {
+    Write([&] {
         for (const auto& [board, value] : scores) {
-            database.Run("DELETE FROM scores WHERE board = ? AND player = ? AND value < ?", board, player, value);
-            database.Run("INSERT INTO scores(board, player, value) VALUES(?, ?, ?) ON CONFLICT DO NOTHING", board,
-                         player, value);
+            for (QueryRows replaced = database.Query(
+                     "DELETE FROM scores WHERE board = ? AND player = ? AND value < ? RETURNING value, arrival", board,
+                     player, value);
+                 replaced.Next();) {
+                moves.push_back({board, static_cast<int>(replaced.Number(0)), replaced.Number(1), player, false});
+            }
+            for (QueryRows added = database.Query("INSERT INTO scores(board, player, value) VALUES(?, ?, ?) ON "
+                                                  "CONFLICT DO NOTHING RETURNING arrival",
+                                                  board, player, value);
+                 added.Next();) {
+                moves.push_back({board, value, added.Number(0), player, true});
+            }
         }
     });
 }
 
+void LeaderboardStore::Batch(const Action& writes) { Write(writes); }
+
 std::vector<BoardRow> LeaderboardStore::Page(const std::string& board, std::int64_t start, int count) {
-    const std::optional<Place> first = PlaceAt(database, board, start);
-    if (!first) return {};
-    // The page is cut before the join, so that the rows it skips cost only a step in the index.
-    QueryRows rows = database.Query(
-        "SELECT player, name, country, value FROM "
-        "(SELECT player, value, arrival FROM scores WHERE board = ? AND value <= ? "
-        " ORDER BY value DESC, arrival LIMIT ? OFFSET ?) "
-        "CROSS JOIN players ON id = player ORDER BY value DESC, arrival",
-        board, first->value, count, first->earlier);
+    const auto order = orders.find(board);
+    if (order == orders.end()) return {};
     std::vector<BoardRow> page;
-    while (rows.Next()) {
-        page.push_back({rows.Number(0), rows.Text(1), rows.Text(2), static_cast<int>(rows.Number(3)), start++});
+    std::string players;
+    for (const auto& [player, value] : order->second.Slice(start, count)) {
+        page.push_back({.player = player, .value = value, .position = start++});
+        players += fmt::format("{}{}", players.empty() ? "[" : ",", player);
+    }
+    if (page.empty()) return page;
+    // In one statement, as each costs a look at the file's locks.
+    std::unordered_map<PlayerId, BoardRow*> rows;
+    for (BoardRow& row : page) rows[row.player] = &row;
+    for (QueryRows profiles = database.Query(
+             "SELECT id, name, country FROM players WHERE id IN (SELECT value FROM json_each(?))", players + "]");
+         profiles.Next();) {
+        BoardRow& row = *rows.at(profiles.Number(0));
+        row.displayName = profiles.Text(1);
+        row.country = profiles.Text(2);
     }
     return page;
 }
 
 std::vector<BoardRow> LeaderboardStore::Around(const std::string& board, PlayerId player, int count) {
-    const std::optional<std::int64_t> position = PositionOf(board, player);
+    const auto order = orders.find(board);
+    if (order == orders.end()) return {};
+    std::optional<std::int64_t> position;
+    if (QueryRows mine =
+            database.Query("SELECT value, arrival FROM scores WHERE board = ? AND player = ?", board, player);
+        mine.Next()) {
+        position = order->second.PositionOf(static_cast<int>(mine.Number(0)), mine.Number(1));
+    }
     if (!position) return {};
-    const auto size = FirstNumber(database.Query("SELECT sum(players) FROM tallies WHERE board = ?", board)).value();
-    return Page(board, std::max<std::int64_t>(0, std::min(*position - count / 2, size - count)), count);
+    const std::int64_t last = order->second.Size() - count;
+    return Page(board, std::max<std::int64_t>(0, std::min(*position - count / 2, last)), count);
 }
 
-std::optional<std::int64_t> LeaderboardStore::PositionOf(const std::string& board, PlayerId player) {
-    return FirstNumber(database.Query(
-        "SELECT (SELECT coalesce(sum(players), 0) FROM tallies WHERE board = ?1 AND value > mine.value) + "
-        "(SELECT count(*) FROM scores WHERE board = ?1 AND value = mine.value AND arrival < mine.arrival) "
-        "FROM scores AS mine WHERE board = ?1 AND player = ?2",
-        board, player));
+void LeaderboardStore::Write(const Action& work) {
+    if (writing) return work();
+    if (std::chrono::steady_clock::now() < refusingUntil) throw StoreBusy("the file was held by another program");
+    writing = true;
+    try {
+        database.Transaction(work);
+    } catch (const DatabaseError& error) {
+        writing = false;
+        moves.clear();
+        if (!error.IsBusy()) throw;
+        refusingUntil = std::chrono::steady_clock::now() + BUSY_TIME;
+        throw StoreBusy(error.what());
+    } catch (...) {
+        writing = false;
+        moves.clear();
+        throw;
+    }
+    writing = false;
+    for (const Move& move : moves) {
+        BoardOrder& order = orders[move.board];
+        if (move.added) {
+            order.Add(move.value, move.arrival, move.player);
+        } else {
+            order.Remove(move.value, move.arrival);
+        }
+    }
+    moves.clear();
 }

@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/platform/database.h"
+#include "server/board_order.h"
 
 // Counts up from 1 in the order of first logins.
 using PlayerId = std::int64_t;
@@ -31,11 +34,24 @@ struct BoardRow {
     std::int64_t position;
 };
 
+// Thrown by a write that cannot have the file for now. It has changed nothing.
+struct StoreBusy : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 inline constexpr std::chrono::seconds DEFAULT_TOKEN_IDLE_TIME = std::chrono::days(30);
 
-// The leaderboard's tables. Each write is one transaction. One thread at a time.
+// The leaderboard's tables, and each board's order in memory, read from them at the start. Each write is one
+// transaction. One thread at a time.
+//
+// A write that cannot have the file within a moment, as when a backup or another program holds it, throws StoreBusy;
+// so does every write for BUSY_TIME after that, so that a file held for long costs the requests in line one short wait
+// and not one each. Reads never wait for the file.
 class LeaderboardStore {
 public:
+    // How long writes are refused after one that could not have the file.
+    static constexpr std::chrono::seconds BUSY_TIME{1};
+
     explicit LeaderboardStore(const std::string& file, std::chrono::seconds tokenIdleTime = DEFAULT_TOKEN_IDLE_TIME);
 
     // Creates the device's player on first use. The token ends when it has not been used for the idle time, and
@@ -53,12 +69,27 @@ public:
     std::vector<BoardRow> Around(const std::string& board, PlayerId player, int count);
 
     // Makes one transaction of many writes.
-    void Batch(const Action& writes) { database.Transaction(writes); }
+    void Batch(const Action& writes);
 
 private:
-    std::optional<std::int64_t> PositionOf(const std::string& board, PlayerId player);
+    // A score that a write replaced, or that it put in its place.
+    struct Move {
+        std::string board;
+        int value;
+        std::int64_t arrival;
+        PlayerId player;
+        bool added;
+    };
+
+    // One transaction, which the moves it makes leave in the boards' order once it is on the disk; inside another, a
+    // part of that one.
+    void Write(const Action& work);
 
     Database database;
     std::int64_t tokenIdleTime;
     std::int64_t touchInterval;
+    std::map<std::string, BoardOrder, std::less<>> orders;
+    std::vector<Move> moves;
+    bool writing = false;
+    std::chrono::steady_clock::time_point refusingUntil;
 };

@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
     limitOption("--connections-per-address", front.connectionsPerAddress, "Open connections from one address; 0: any");
     limitOption("--logins-per-minute", front.loginsPerMinute, "Logins from one address; 0: any");
     limitOption("--writes-per-minute", front.writesPerMinute, "Names and scores from one address; 0: any");
+    limitOption("--reads-per-minute", front.readsPerMinute, "Board reads and other requests from one address; 0: any");
     app.add_option("--trusted-proxy", front.trustedProxies,
                    "The address of a proxy in front, whose X-Forwarded-For then names the client")
         ->type_name("ADDRESS");

@@ -17,6 +17,7 @@
 #include <ranges>
 #include <thread>
 
+#include "engine/platform/database.h"
 #include "engine/platform/temp_folder.h"
 #include "support/held_connections.h"
 #include "support/server_process.h"
@@ -430,8 +431,9 @@ TEST_F(HostileClient, OneAddressGetsNoMoreConnectionsThanItsShare) {
     EXPECT_EQ(status, 401);
 }
 
-TEST_F(HostileClient, FloodsOfLoginsAndWritesGetA429AndSpareOtherAddresses) {
-    const ServerProcess server(database, {"--logins-per-minute", "10", "--writes-per-minute", "5"});
+TEST_F(HostileClient, FloodsOfLoginsWritesAndReadsGetA429AndSpareOtherAddresses) {
+    const ServerProcess server(database,
+                               {"--logins-per-minute", "10", "--writes-per-minute", "5", "--reads-per-minute", "4"});
     std::map<int, int> logins;
     for (int i = 0; i < 40; ++i) {
         const Answer answer = Player(server.Port(), "127.0.0.5").Login(fmt::format("flood {}", i));
@@ -449,7 +451,14 @@ TEST_F(HostileClient, FloodsOfLoginsAndWritesGetA429AndSpareOtherAddresses) {
     for (int i = 0; i < 7; ++i)
         writes.push_back(i % 2 ? bob.Name(fmt::format("Bob_{}", i)).status : bob.Score(1001 + i).status);
     EXPECT_THAT(writes, testing::ElementsAre(200, 200, 200, 200, 200, 429, 429));
-    EXPECT_EQ(bob.RowOf(bob.id), "Bob_3:1005");
+
+    std::vector<int> reads;
+    for (int i = 0; i < 6; ++i) reads.push_back(bob.Send("GET /v1/boards/campaign_board/around-me?count=100").status);
+    EXPECT_THAT(reads, testing::ElementsAre(200, 200, 200, 200, 429, 429));
+    EXPECT_THAT(bob.Board().headers, testing::HasSubstr("Retry-After: "));
+    Player carol(server.Port(), "127.0.0.9");
+    ASSERT_EQ(carol.Login("carol").status, 200);
+    EXPECT_EQ(carol.RowOf(bob.id), "Bob_3:1005");
 }
 
 TEST_F(HostileClient, OnlyATrustedProxyNamesTheClient) {
@@ -485,6 +494,36 @@ TEST_F(HostileClient, OnlyATrustedProxyNamesTheClient) {
     std::vector<int> statuses;
     for (int i = 0; i < 3; ++i) statuses.push_back(login("127.0.0.8", fmt::format("198.51.100.{}", 10 + i)));
     EXPECT_THAT(statuses, testing::ElementsAre(200, 200, 429));
+}
+
+// A backup, or someone with a shell on the file, may hold it for as long as they like.
+TEST_F(HostileClient, WhileAnotherProgramHoldsTheFileWritesGet503AndReadsGoOn) {
+    constexpr int WRITES = 8;
+    const ServerProcess server(database);
+    Player ann = Ann(server.Port(), 2005);
+    ASSERT_FALSE(HasFailure());
+    Database other(database, "");
+    other.Run("BEGIN IMMEDIATE");
+
+    // All at once: a write that waited for the file would hold up every request behind it.
+    std::vector<Answer> writes(WRITES);
+    std::vector<std::jthread> writers;
+    for (int i = 0; i < WRITES; ++i) writers.emplace_back([&, i] { writes[i] = Player(ann).Score(2006 + i); });
+    std::this_thread::sleep_for(100ms);
+    const auto sent = Clock::now();
+    EXPECT_EQ(ann.RowOf(ann.id), "Ann_1:2005");
+    EXPECT_LT(Clock::now() - sent, 1s);
+    writers.clear();
+    for (const Answer& answer : writes) {
+        EXPECT_EQ(answer.status, 503);
+        EXPECT_THAT(answer.headers, testing::HasSubstr("Retry-After: 1"));
+        EXPECT_THAT(answer.body.value("error", ""), testing::HasSubstr("try again in"));
+    }
+
+    other.Run("ROLLBACK");
+    std::this_thread::sleep_for(1100ms);
+    EXPECT_EQ(ann.Score(2020).status, 200);
+    EXPECT_EQ(ann.RowOf(ann.id), "Ann_1:2020");
 }
 
 // Writers push rising scores until the kill; whatever was answered 200 before it is on the board after it.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "config/so_dungeon.h"
 #include "config/so_stage_data.h"
@@ -218,7 +219,9 @@ TEST(LeaderboardStore, OpensAFileFromBeforeTokensEnded) {
 
 TEST(LeaderboardStore, RanksLikeASortedListOfFirstArrivals) {
     constexpr int PLAYERS = 40;
-    LeaderboardStore store(":memory:");
+    const TempFolder folder;
+    const std::string file = folder.Path() / "board.db";
+    LeaderboardStore store(file);
     for (int i = 0; i < PLAYERS; ++i) store.Login({.idHash = std::to_string(i)}, std::to_string(i));
 
     using Rank = std::pair<PlayerId, int>;
@@ -251,6 +254,42 @@ TEST(LeaderboardStore, RanksLikeASortedListOfFirstArrivals) {
         const int lastStart = std::max(0, static_cast<int>(model.size()) - count);
         expectRows(store.Around("board", player, count), std::clamp(position - count / 2, 0, lastStart), count);
     }
+    // The order is read from the file at the start.
+    LeaderboardStore reopened(file);
+    expectRows(reopened.Page("board", 0, PLAYERS), 0, PLAYERS);
+}
+
+TEST(LeaderboardStore, AWriteThatFailsOrCannotHaveTheFileChangesNothing) {
+    const TempFolder folder;
+    const std::string file = folder.Path() / "board.db";
+    LeaderboardStore store(file);
+    const PlayerId ann = store.Login({.idHash = "ann"}, "ann's token"), bob = store.Login({.idHash = "bob"}, "bob's");
+    store.Submit(ann, {{"board", 5}});
+    const auto board = [&] {
+        std::vector<std::pair<PlayerId, int>> rows;
+        for (const BoardRow& row : store.Page("board", 0, 10)) rows.emplace_back(row.player, row.value);
+        return rows;
+    };
+    EXPECT_THROW(store.Batch([&] {
+        store.Submit(bob, {{"board", 9}});
+        throw std::runtime_error("a later part of the batch failed");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(board(), (std::vector<std::pair<PlayerId, int>>{{ann, 5}}));
+
+    // Ann's token is due to be touched, which a read does when it can.
+    Database other(file, "UPDATE tokens SET last_used = last_used - 7200");
+    other.Run("BEGIN IMMEDIATE");
+    EXPECT_THROW(store.Submit(bob, {{"board", 7}}), StoreBusy);
+    EXPECT_THROW(store.SetName(ann, "Ann"), StoreBusy);
+    EXPECT_THROW(store.Login({.idHash = "carol"}, "carol's"), StoreBusy);
+    EXPECT_EQ(store.PlayerOf("ann's token"), ann);
+    EXPECT_EQ(store.Around("board", ann, 3).size(), 1);
+
+    other.Run("ROLLBACK");
+    std::this_thread::sleep_for(LeaderboardStore::BUSY_TIME + std::chrono::milliseconds(100));
+    store.Submit(bob, {{"board", 3}});
+    EXPECT_EQ(board(), (std::vector<std::pair<PlayerId, int>>{{ann, 5}, {bob, 3}}));
 }
 
 }  // namespace

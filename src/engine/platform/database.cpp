@@ -24,6 +24,8 @@ std::string Uri(const std::string& file, std::string_view options) {
 // SQLITE_ERROR is how a table of another shape shows.
 bool DatabaseError::IsDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
 
+bool DatabaseError::IsBusy() const { return (code & 0xFF) == SQLITE_BUSY; }
+
 QueryRows::QueryRows(sqlite3_stmt* statement) : statement(statement, sqlite3_reset) {}
 
 bool QueryRows::Next() {
@@ -86,6 +88,10 @@ Database Database::ForReading(const std::string& file) {
 void Database::CheckIntegrity() {
     QueryRows check = Query("PRAGMA integrity_check(1)");
     if (check.Next() && check.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, check.Text(0));
+}
+
+void Database::SetLockWait(std::chrono::milliseconds wait) {
+    sqlite3_busy_timeout(connection.get(), static_cast<int>(wait.count()));
 }
 
 void Database::Transaction(const Action& work) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,6 +18,8 @@ struct DatabaseError : std::runtime_error {
 
     // True when the fault lies in what the file holds, so that trying again cannot help.
     bool IsDamage() const;
+    // True when another connection held the file for longer than the wait for it.
+    bool IsBusy() const;
 
     int code;
 };
@@ -48,6 +51,8 @@ public:
 
     // Throws when the file is damaged anywhere.
     void CheckIntegrity();
+    // How long a statement waits for another connection to let go of the file, 2 s at the start.
+    void SetLockWait(std::chrono::milliseconds wait);
 
     // Values are bound to the statement's parameters. A statement is compiled once and shared, so its earlier QueryRows
     // must be gone before it is asked again.
