@@ -70,13 +70,24 @@ LeaderboardStore::LeaderboardStore(const std::string& file, std::chrono::seconds
       // Often enough that a token in use never ends, and seldom enough that reading a board rarely writes.
       touchInterval(std::min<std::int64_t>(this->tokenIdleTime / 8, 3600)) {
     GiveTokensATimeOfUse(database);
+    ReadOrders();
+    database.SetLockWait(LOCK_WAIT);
+}
+
+void LeaderboardStore::ReadOrders() {
+    otherCommits = FirstNumber(database.Query("PRAGMA data_version")).value();
+    orders.clear();
     // In the order of the ranking index, so that each player is appended to their tie.
     for (QueryRows scores = database.Query("SELECT board, value, arrival, player FROM scores "
                                            "ORDER BY board, value DESC, arrival");
          scores.Next();) {
         orders[scores.Text(0)].Add(static_cast<int>(scores.Number(1)), scores.Number(2), scores.Number(3));
     }
-    database.SetLockWait(LOCK_WAIT);
+}
+
+void LeaderboardStore::FollowOtherWriters() {
+    // Its own commits leave the count alone; it costs no read of the file.
+    if (FirstNumber(database.Query("PRAGMA data_version")).value() != otherCommits) ReadOrders();
 }
 
 PlayerId LeaderboardStore::Login(const KnownDevice& device, const std::string& tokenHash) {
@@ -151,6 +162,7 @@ void LeaderboardStore::Submit(PlayerId player, const std::vector<BoardScore>& sc
 void LeaderboardStore::Batch(const Action& writes) { Write(writes); }
 
 std::vector<BoardRow> LeaderboardStore::Page(const std::string& board, std::int64_t start, int count) {
+    FollowOtherWriters();
     const auto order = orders.find(board);
     if (order == orders.end()) return {};
     std::vector<BoardRow> page;
@@ -174,6 +186,7 @@ std::vector<BoardRow> LeaderboardStore::Page(const std::string& board, std::int6
 }
 
 std::vector<BoardRow> LeaderboardStore::Around(const std::string& board, PlayerId player, int count) {
+    FollowOtherWriters();
     const auto order = orders.find(board);
     if (order == orders.end()) return {};
     std::optional<std::int64_t> position;
@@ -190,6 +203,7 @@ std::vector<BoardRow> LeaderboardStore::Around(const std::string& board, PlayerI
 void LeaderboardStore::Write(const Action& work) {
     if (writing) return work();
     if (std::chrono::steady_clock::now() < refusingUntil) throw StoreBusy("the file was held by another program");
+    FollowOtherWriters();
     writing = true;
     try {
         database.Transaction(work);

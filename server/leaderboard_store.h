@@ -84,11 +84,16 @@ private:
     // One transaction, which the moves it makes leave in the boards' order once it is on the disk; inside another, a
     // part of that one.
     void Write(const Action& work);
+    void ReadOrders();
+    // Reads the boards' order again when another program, such as an operator's shell, has changed the file.
+    void FollowOtherWriters();
 
     Database database;
     std::int64_t tokenIdleTime;
     std::int64_t touchInterval;
     std::map<std::string, BoardOrder, std::less<>> orders;
+    // The file's count of commits by other connections, when the order was last read.
+    std::int64_t otherCommits = 0;
     std::vector<Move> moves;
     bool writing = false;
     std::chrono::steady_clock::time_point refusingUntil;

@@ -259,6 +259,25 @@ TEST(LeaderboardStore, RanksLikeASortedListOfFirstArrivals) {
     expectRows(reopened.Page("board", 0, PLAYERS), 0, PLAYERS);
 }
 
+TEST(LeaderboardStore, FollowsScoresThatAnotherProgramWrites) {
+    const TempFolder folder;
+    const std::string file = folder.Path() / "board.db";
+    LeaderboardStore store(file), other(file);
+    const PlayerId ann = store.Login({.idHash = "ann"}, "ann's token");
+    store.Submit(ann, {{"board", 5}});
+    const PlayerId bob = other.Login({.idHash = "bob"}, "bob's token");
+    other.Submit(bob, {{"board", 9}});
+
+    const std::vector<BoardRow> rows = store.Page("board", 0, 10);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].player, bob);
+    EXPECT_EQ(store.Around("board", ann, 1).at(0).position, 1);
+    // Its own write goes on from the order that it read again.
+    store.Submit(ann, {{"board", 11}});
+    EXPECT_EQ(other.Page("board", 0, 1).at(0).player, ann);
+    EXPECT_EQ(store.Page("board", 1, 1).at(0).player, bob);
+}
+
 TEST(LeaderboardStore, AWriteThatFailsOrCannotHaveTheFileChangesNothing) {
     const TempFolder folder;
     const std::string file = folder.Path() / "board.db";
