@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/settings.h"
 #include "engine/platform/window.h"
 #include "engine/ui/input.h"
 #include "engine/ui/screen.h"
@@ -53,6 +54,7 @@ std::unique_ptr<Window> OpenWhileLoadingData(const LaunchOptions& options) {
 
 void Play(Window& window, const LaunchOptions& options) {
     window.SetIcon(Sprites::Find("icons/app"));
+    window.GetRenderer().SetRedraw(Settings::Get<Redraw>("render.redraw"));
     Audio::Start(true);
     Random::Seed(std::random_device()());
     App::Start(options);
