@@ -52,35 +52,53 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
 std::vector<PixelRect> GatherAreas(const std::vector<PixelRect>& areas, const PixelRect& whole) {
     std::vector<PixelRect> gathered;
     gathered.reserve(areas.size());
+    // A thing that moved a little leaves an area that overlaps the one it enters; those join at once.
     for (const PixelRect& area : areas) {
-        if (const PixelRect inside = area.Intersection(whole); !inside.IsEmpty()) gathered.push_back(inside);
+        const PixelRect inside = area.Intersection(whole);
+        if (inside.IsEmpty()) continue;
+        const auto overlaps = [&](const PixelRect& other) { return !other.Intersection(inside).IsEmpty(); };
+        const auto other = gathered.size() <= MOST_JOINED_ONE_BY_ONE
+                               ? std::find_if(gathered.begin(), gathered.end(), overlaps)
+                               : gathered.end();
+        if (other != gathered.end()) {
+            *other = other->Union(inside);
+        } else {
+            gathered.push_back(inside);
+        }
     }
     if (gathered.size() > MOST_JOINED_ONE_BY_ONE) gathered = JoinedInCells(gathered, whole);
 
-    // The pair that wastes least is joined, and the costs of joining with it found again.
+    // The pair that wastes least is joined. Each area remembers its best partner, which only the join touches.
     const std::size_t count = gathered.size();
-    std::vector<long long> waste(count * count, 0);
-    for (std::size_t i = 0; i < count; ++i) {
-        for (std::size_t j = i + 1; j < count; ++j) waste[i * count + j] = WasteOf(gathered[i], gathered[j]);
-    }
     std::vector<bool> isGone(count, false);
-    for (std::size_t left = count; left > 1; --left) {
-        std::size_t bestI = 0, bestJ = 0;
-        long long leastWaste = 0;
+    std::vector<std::size_t> partner(count, 0);
+    std::vector<long long> waste(count, 0);
+    const auto findPartner = [&](std::size_t i) {
         bool isFound = false;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (isGone[i]) continue;
-            for (std::size_t j = i + 1; j < count; ++j) {
-                if (isGone[j] || (isFound && waste[i * count + j] >= leastWaste)) continue;
-                bestI = i, bestJ = j, leastWaste = waste[i * count + j], isFound = true;
-            }
+        for (std::size_t j = 0; j < count; ++j) {
+            if (j == i || isGone[j]) continue;
+            const long long cost = WasteOf(gathered[i], gathered[j]);
+            if (!isFound || cost < waste[i]) partner[i] = j, waste[i] = cost, isFound = true;
         }
-        if (left <= MOST_AREAS && leastWaste > 0) break;
-        gathered[bestI] = gathered[bestI].Union(gathered[bestJ]);
-        isGone[bestJ] = true;
+    };
+    for (std::size_t i = 0; i < count; ++i) findPartner(i);
+    for (std::size_t left = count; left > 1; --left) {
+        std::size_t best = count;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!isGone[i] && (best == count || waste[i] < waste[best])) best = i;
+        }
+        if (left <= MOST_AREAS && waste[best] > 0) break;
+        const std::size_t joined = partner[best];
+        gathered[best] = gathered[best].Union(gathered[joined]);
+        isGone[joined] = true;
+        findPartner(best);
         for (std::size_t k = 0; k < count; ++k) {
-            if (isGone[k] || k == bestI) continue;
-            waste[std::min(k, bestI) * count + std::max(k, bestI)] = WasteOf(gathered[k], gathered[bestI]);
+            if (isGone[k] || k == best) continue;
+            if (partner[k] == best || partner[k] == joined) {
+                findPartner(k);
+            } else if (const long long cost = WasteOf(gathered[k], gathered[best]); cost < waste[k]) {
+                partner[k] = best, waste[k] = cost;
+            }
         }
     }
     std::vector<PixelRect> result;
