@@ -16,6 +16,15 @@
 
 namespace {
 
+std::string_view HowFramesAreDrawn(Redraw way) {
+    switch (way) {
+        case Redraw::Age:
+            return "A frame is drawn over the last one in the window's buffer, by the age its driver tells";
+        case Redraw::Texture: return "A frame is drawn over the last one in a texture";
+        default: return "Each frame is drawn whole";
+    }
+}
+
 void RunFrame(Window& window, float seconds) {
     const std::vector<InputEvent> input = window.PollEvents();
     if (!window.IsHidden()) Screen::SetPixelSize(window.PixelSize());
@@ -62,6 +71,7 @@ void Play(Window& window, const LaunchOptions& options) {
     FramePacer pacer;
     RunFrame(window, 0);
     Log::Message("The first frame is shown");
+    Log::Message("{}", HowFramesAreDrawn(window.GetRenderer().Way()));
     while (!window.WantsToQuit()) {
         SleepWhileHidden(window, pacer);
         if (!window.WantsToQuit()) RunFrame(window, pacer.WaitForNextFrame(Engine::Host().targetFrameRate));
