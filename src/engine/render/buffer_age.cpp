@@ -94,10 +94,12 @@ std::function<int()> BufferAgeReader(SDL_Renderer* device) {
     if (SDL_GetRendererInfo(device, &info) != 0) return {};
     const std::string_view renderer = info.name;
     if (renderer != "opengl" && renderer != "opengles2") return {};
+    const std::string_view video = SDL_GetCurrentVideoDriver();
+    // It draws into a pixel buffer, which a swap leaves as it is.
+    if (video == "offscreen") return [] { return 1; };
     SDL_Window* window = SDL_RenderGetWindow(device);
     if (!window || SDL_GL_GetCurrentWindow() != window || !SDL_GL_GetCurrentContext()) return {};
 
-    const std::string_view video = SDL_GetCurrentVideoDriver();
     std::function<int()> read;
     if (video == "x11") {
         if (SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) == SDL_TRUE) {
@@ -105,7 +107,7 @@ std::function<int()> BufferAgeReader(SDL_Renderer* device) {
         } else if (renderer == "opengl") {
             read = GlxReader();
         }
-    } else if (video == "wayland" || video == "kmsdrm" || video == "offscreen" || video == "android") {
+    } else if (video == "wayland" || video == "kmsdrm" || video == "android") {
         read = EglReader();
     }
     if (!read) return {};
