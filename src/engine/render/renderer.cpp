@@ -193,9 +193,12 @@ void Renderer::DrawAreas(SDL_Texture* target, const std::vector<PixelRect>& area
     isShown = false;
 }
 
+// Kept textures take turns as a window's buffers do, whichever was drawn last.
+SDL_Texture* Renderer::ToShow() const { return drawnInto && !kept.empty() ? kept[turn].picture.get() : nullptr; }
+
 Bitmap Renderer::ReadPixels() const {
     Bitmap image(PixelSize());
-    SDL_SetRenderTarget(device.get(), drawnInto);
+    SDL_SetRenderTarget(device.get(), ToShow());
     const bool isRead =
         SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.Pitch()) == 0;
     SDL_SetRenderTarget(device.get(), nullptr);
@@ -213,7 +216,7 @@ void Renderer::SavePng(const std::string& path) const {
 // The window's buffer is undefined after it is shown, so a kept picture goes whole each time.
 void Renderer::Present() {
     if (isShown) return;
-    if (drawnInto) SDL_RenderCopy(device.get(), drawnInto, nullptr, nullptr);
+    if (SDL_Texture* picture = ToShow()) SDL_RenderCopy(device.get(), picture, nullptr, nullptr);
     SDL_RenderPresent(device.get());
     if (!kept.empty()) {
         if (kept[turn].picture.get() == drawnInto) kept[turn].shownAs = shownFrames;

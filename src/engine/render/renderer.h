@@ -92,6 +92,7 @@ private:
     void ChooseWay(glm::ivec2 size);
     void Draw(const std::optional<std::vector<PixelRect>>& changes, const PixelRect& whole);
     int AgeOfTarget(SDL_Texture*& target);
+    SDL_Texture* ToShow() const;
     void DrawWhole(SDL_Texture* target);
     void DrawAreas(SDL_Texture* target, const std::vector<PixelRect>& areas, const PixelRect& whole);
 
