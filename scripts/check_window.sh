@@ -1,12 +1,14 @@
 #!/bin/bash
 # Starts the real game on the current display and checks that it opens a window, that it sleeps while the window is
 # hidden during a battle (next to no processor time, no analytics event) and wakes when it is shown, and that it
-# leaves cleanly on SIGTERM.
+# leaves cleanly on SIGTERM. Then, for each way of keeping the picture between frames, that the window shows what it
+# shows when every frame is drawn whole: at first, after a resize, and after it was hidden and shown again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 save=$(mktemp -d)
 log=$(mktemp)
-trap 'rm -rf "$save" "$log"' EXIT
+shots=$(mktemp -d)
+trap 'rm -rf "$save" "$log" "$shots"' EXIT
 hidden_seconds=${HIDDEN_SECONDS:-40}
 
 build/release/bin/crownmarch --save-dir "$save" >"$log" 2>&1 &
@@ -49,3 +51,35 @@ kill -TERM "$game"
 wait "$game"
 test -s "$save/save.db"
 echo "The game opened its window, slept while it was hidden, and shut down cleanly."
+
+# The home screen of a new player, taken in each way at three moments. Its Play button pulses and a hand points at it,
+# so a few pixels differ from one run to the next; a stale or empty area differs in far more.
+shoot_home() {
+    local way=$1 home
+    home=$(mktemp -d -p "$shots")
+    build/release/bin/crownmarch --save-dir "$home" --set "render.redraw=$way" >"$log" 2>&1 &
+    game=$!
+    window=$(timeout 30 xdotool search --sync --name '^Crownmarch$' | head -1)
+    sleep 6
+    import -window "$window" "$shots/$way-opened.png"
+    xdotool windowsize --sync "$window" 450 800
+    sleep 2
+    import -window "$window" "$shots/$way-resized.png"
+    xdotool windowunmap --sync "$window"
+    sleep 1
+    xdotool windowmap --sync "$window"
+    sleep 2
+    import -window "$window" "$shots/$way-shown-again.png"
+    kill -TERM "$game"
+    wait "$game"
+}
+for way in Whole Auto Age Texture; do shoot_home "$way"; done
+for way in Auto Age Texture; do
+    for moment in opened resized shown-again; do
+        pixels=$(compare -metric AE -fuzz 12% "$shots/Whole-$moment.png" "$shots/$way-$moment.png" null: 2>&1 || true)
+        total=$(identify -format '%[fx:w*h]' "$shots/Whole-$moment.png")
+        echo "Kept by $way, $moment: $pixels of $total pixels differ from the frame drawn whole."
+        awk -v p="$pixels" -v t="$total" 'BEGIN {exit !(p + 0 == p && p < t / 50)}' ||
+            { echo "That is too many." >&2; exit 1; }
+    done
+done

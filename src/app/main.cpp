@@ -9,11 +9,21 @@
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/settings.h"
 #include "engine/platform/window.h"
 #include "engine/ui/input.h"
 #include "engine/ui/screen.h"
 
 namespace {
+
+std::string_view HowFramesAreDrawn(Redraw way) {
+    switch (way) {
+        case Redraw::Age:
+            return "A frame is drawn over the last one in the window's buffer, by the age its driver tells";
+        case Redraw::Texture: return "A frame is drawn over the last one in a texture";
+        default: return "Each frame is drawn whole";
+    }
+}
 
 void RunFrame(Window& window, float seconds) {
     const std::vector<InputEvent> input = window.PollEvents();
@@ -53,6 +63,7 @@ std::unique_ptr<Window> OpenWhileLoadingData(const LaunchOptions& options) {
 
 void Play(Window& window, const LaunchOptions& options) {
     window.SetIcon(Sprites::Find("icons/app"));
+    window.GetRenderer().SetRedraw(Settings::Get<Redraw>("render.redraw"));
     Audio::Start(true);
     Random::Seed(std::random_device()());
     App::Start(options);
@@ -60,6 +71,7 @@ void Play(Window& window, const LaunchOptions& options) {
     FramePacer pacer;
     RunFrame(window, 0);
     Log::Message("The first frame is shown");
+    Log::Message("{}", HowFramesAreDrawn(window.GetRenderer().Way()));
     while (!window.WantsToQuit()) {
         SleepWhileHidden(window, pacer);
         if (!window.WantsToQuit()) RunFrame(window, pacer.WaitForNextFrame(Engine::Host().targetFrameRate));

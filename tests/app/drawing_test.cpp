@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
 #include "engine/platform/window.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
@@ -7,26 +8,52 @@
 
 using Drawing = Scenario;
 
-// The home screen at rest still moves in places: its Play button pulses and its badges bob.
+namespace {
+
+// Another renderer packs its atlas in another order, which may move a sample of an edge by a rounding. A stale or
+// missed area is further off than that, and so is the other row that an edge on a pixel's middle may take in a texture.
+int LargestDifference(const Bitmap& a, const Bitmap& b) {
+    if (a.size != b.size) return 255;
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        const Pixel p = a.pixels[i], q = b.pixels[i];
+        largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    }
+    return largest;
+}
+
+}  // namespace
+
+// The home screen at rest still moves in places: its Play button pulses and its badges bob. Several textures in turn
+// stand for a window that flips between its buffers.
 TEST_F(Drawing, TheHomeScreenRedrawnInPartsMatchesItDrawnWhole) {
     options.size = {540, 960};
     StartAtHome();
-    for (const bool isApart : {false, true}) {
+    // The same frame drawn whole into the same kind of target: the window, or a texture that is forgotten each time.
+    const std::unique_ptr<Window> reference = Window::Offscreen(options.size);
+    Renderer& whole = reference->GetRenderer();
+    const std::tuple<Redraw, int, std::string_view> paths[] = {{Redraw::Age, 1, "the window's buffer"},
+                                                               {Redraw::Texture, 1, "a texture"},
+                                                               {Redraw::Texture, 3, "three buffers"}};
+    for (const auto& [way, textures, path] : paths) {
         Renderer& renderer = game->Draw().GetRenderer();
-        if (isApart) renderer.KeepPictureApart();
-        game->Draw();
+        renderer.SetRedraw(way, textures);
+        whole.SetRedraw(way == Redraw::Texture ? Redraw::Texture : Redraw::Whole, 2);
         int framesInParts = 0;
         for (int frame = 0; frame < 20; ++frame) {
             game->Frame();
             game->Draw();
-            if (renderer.RedrawnShare() == 0 || renderer.RedrawnShare() == 1) continue;
-            ++framesInParts;
-            const Bitmap inParts = renderer.ReadPixels();
-            renderer.RedrawWhole();
-            game->Draw();
-            ASSERT_TRUE(inParts.pixels == renderer.ReadPixels().pixels)
-                << "frame " << frame << (isApart ? " apart" : "");
+            const float share = renderer.RedrawnShare();
+            const Bitmap drawn = renderer.ReadPixels();
+            renderer.Present();
+            whole.RedrawWhole();
+            Engine::Draw(whole);
+            ASSERT_EQ(whole.RedrawnShare(), 1);
+            ASSERT_LE(LargestDifference(drawn, whole.ReadPixels()), 2) << "frame " << frame << " on " << path;
+            if (share > 0 && share < 1) ++framesInParts;
         }
-        EXPECT_GT(framesInParts, 10);
+        if (way == Redraw::Texture || renderer.KnowsBufferAge()) {
+            EXPECT_GT(framesInParts, 10) << path;
+        }
     }
 }

@@ -179,7 +179,20 @@ TEST_F(RendererTest, ADraftStandsInForALargePictureUntilThatIsReady) {
     EXPECT_LT(blurredPixels(), atFirst / 2);
 }
 
-// A frame much like the last is drawn only where the two differ.
+// Every way of keeping the picture; several textures in turn stand for a window that flips between its buffers.
+struct RedrawPath {
+    Redraw way;
+    int textures;
+    std::string_view name;
+};
+constexpr RedrawPath REDRAW_PATHS[] = {{Redraw::Whole, 1, "whole"},
+                                       {Redraw::Age, 1, "the window's buffer"},
+                                       {Redraw::Texture, 1, "a texture"},
+                                       {Redraw::Texture, 2, "two buffers"},
+                                       {Redraw::Texture, 3, "three buffers"}};
+
+// A frame much like the last is drawn only where the two differ, and where the picture is kept in a buffer shown a few
+// frames ago, also where the frames since then differed.
 TEST_F(RendererTest, AFrameRedrawnInPartsEqualsTheSameFrameDrawnWhole) {
     struct Look {
         Vec2 mover;
@@ -187,16 +200,15 @@ TEST_F(RendererTest, AFrameRedrawnInPartsEqualsTheSameFrameDrawnWhole) {
         std::string text;
         bool hasBadge;
     };
-    const auto paint = [&](const Look& look) {
-        return [&] {
-            renderer.DrawRect(WHOLE, {}, Palette::PANEL);
-            DrawSprite("framed", {{10, 10}, {90, 40}});
-            DrawSprite("disc", Rect::Around(look.mover, {12, 12}), {.color = look.tint});
-            DrawText(look.text, {.fontSize = 12}, {50, 70});
-            if (look.hasBadge) DrawSprite("corner", {{80, 80}, {95, 95}});
-            // Half clear, over the mover's way.
-            DrawSprite("disc", {{60, 20}, {75, 35}}, {.color = Palette::WHITE.WithAlpha(0.5f)});
-        };
+    const auto paint = [&](Renderer& into, const Look& look) {
+        into.DrawRect(WHOLE, {}, Palette::PANEL);
+        into.DrawSprite(Sprites::Find("framed"), {{10, 10}, {90, 40}}, {}, {});
+        into.DrawSprite(Sprites::Find("disc"), Rect::Around(look.mover, {12, 12}), {}, {.color = look.tint});
+        into.DrawText(LayOutText(look.text, {.fontSize = 12}, {0, 0}), {.fontSize = 12}, {.origin = {50, 70}},
+                      Palette::WHITE);
+        if (look.hasBadge) into.DrawSprite(Sprites::Find("corner"), {{80, 80}, {95, 95}}, {}, {});
+        // Half clear, over the mover's way.
+        into.DrawSprite(Sprites::Find("disc"), {{60, 20}, {75, 35}}, {}, {.color = Palette::WHITE.WithAlpha(0.5f)});
     };
     const std::pair<Look, std::string_view> steps[] = {
         {{{20.3f, 25.4f}, Palette::WHITE, "12", true}, "moves by a fraction of a pixel"},
@@ -204,24 +216,71 @@ TEST_F(RendererTest, AFrameRedrawnInPartsEqualsTheSameFrameDrawnWhole) {
         {{{66, 28}, BLUE, "12", true}, "changes its colour"},
         {{{66, 28}, BLUE, "128", true}, "a label grows"},
         {{{66, 28}, BLUE, "128", false}, "a badge goes"},
+        {{{66, 28}, BLUE, "128", false}, "the window shows it again"},
+        {{{40, 60}, BLUE, "128", false}, "moves away"},
+        {{{40, 60}, BLUE, "12", true}, "the label and the badge come back"},
     };
-    for (const bool isApart : {false, true}) {
-        if (isApart) renderer.KeepPictureApart();
-        // The first frame is new everywhere, and the second is the first to be kept.
-        for (int frames = 0; frames < 2; ++frames) Draw(paint({{20, 25}, Palette::WHITE, "12", true}));
+    const std::unique_ptr<Window> reference = Window::Offscreen(WHOLE.Size());
+    reference->GetRenderer().SetRedraw(Redraw::Whole);
+    const auto draw = [&](Renderer& into, const Look& look) {
+        into.BeginFrame(BLACK);
+        into.SetView({{1, 0}, {0, -1}, {0, SIDE}});
+        paint(into, look);
+        into.EndFrame();
+        Bitmap drawn = into.ReadPixels();
+        into.Present();
+        return drawn;
+    };
+    for (const auto& [way, textures, path] : REDRAW_PATHS) {
+        renderer.SetRedraw(way, textures);
+        // The first frame is new everywhere, and the next ones find each buffer new.
+        for (int frames = 0; frames < 4; ++frames) draw(renderer, {{20, 22.0f + frames}, Palette::WHITE, "12", true});
+        const bool isInParts = way == Redraw::Texture || (way == Redraw::Age && renderer.KnowsBufferAge());
         for (const auto& [look, change] : steps) {
-            Draw(paint(look));
-            const Bitmap inParts = frame;
-            EXPECT_GT(renderer.RedrawnShare(), 0) << change;
-            EXPECT_LT(renderer.RedrawnShare(), 0.5f) << change;
-            renderer.RedrawWhole();
-            Draw(paint(look));
-            EXPECT_EQ(renderer.RedrawnShare(), 1) << change;
-            EXPECT_TRUE(inParts.pixels == frame.pixels) << change << (isApart ? " apart" : "");
+            if (change == "the window shows it again") renderer.ShowAgain();
+            const Bitmap inParts = draw(renderer, look);
+            if (isInParts) {
+                EXPECT_LT(renderer.RedrawnShare(), 0.5f) << change << " on " << path;
+            } else {
+                EXPECT_EQ(renderer.RedrawnShare(), 1) << change << " on " << path;
+            }
+            EXPECT_TRUE(inParts.pixels == draw(reference->GetRenderer(), look).pixels) << change << " on " << path;
         }
-        Draw(paint(steps[std::size(steps) - 1].first));
-        EXPECT_EQ(renderer.DrawCalls(), 0);
-        EXPECT_EQ(renderer.RedrawnShare(), 0);
+        draw(renderer, steps[std::size(steps) - 1].first);
+        EXPECT_EQ(renderer.DrawCalls(), 0) << path;
+        EXPECT_EQ(renderer.RedrawnShare(), 0) << path;
+    }
+}
+
+// After the atlas starts afresh, a polygon like one of the last frame's may show another picture.
+TEST_F(RendererTest, AFrameAfterTheAtlasStartsAfreshIsDrawnWhole) {
+    for (const auto& [way, textures, path] : REDRAW_PATHS) {
+        const std::unique_ptr<Window> own = Window::Offscreen(WHOLE.Size());
+        Renderer& fresh = own->GetRenderer();
+        fresh.SetRedraw(way, textures);
+        const auto draw = [&](bool overflows, std::string_view sprite) {
+            fresh.BeginFrame(BLACK);
+            fresh.SetView({{1, 0}, {0, -1}, {0, SIDE}});
+            fresh.DrawSprite(Sprites::Find(sprite), {{20, 20}, {80, 80}}, {}, {});
+            // Packed after the sprite, and shown only in a corner.
+            fresh.PushClip({{0, 0}, {2, 2}});
+            for (char letter = '!'; overflows && letter <= '~'; ++letter) {
+                const TextStyle style{.fontSize = 400, .outline = 0.01f};
+                fresh.DrawText(LayOutText({&letter, 1}, style, {0, 0}), style, {.origin = WHOLE.Center()},
+                               Palette::WHITE);
+            }
+            fresh.PopClip();
+            fresh.EndFrame();
+            frame = fresh.ReadPixels();
+            fresh.Present();
+        };
+        // The first frame sets how much of the atlas a frame needs; the second outgrows it.
+        draw(false, "corner");
+        draw(true, "corner");
+        EXPECT_EQ(Colors({{30, 70}, {70, 30}}), "RW") << path;
+        draw(true, "flipped");
+        EXPECT_EQ(Colors({{30, 70}, {70, 30}}), "WR") << path;
+        EXPECT_EQ(fresh.RedrawnShare(), 1) << path;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/run_state.h"
 #include "engine/engine.h"
 #include "engine/platform/calendar.h"
+#include "engine/platform/settings.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/platform/window.h"
 #include "engine/platform/worker.h"
@@ -139,7 +140,10 @@ std::string Driver::Text(std::string_view target) {
 }
 
 Window& Driver::Draw() {
-    if (!window) window = Window::Offscreen(options.size);
+    if (!window) {
+        window = Window::Offscreen(options.size);
+        window->GetRenderer().SetRedraw(Settings::Get<Redraw>("render.redraw"));
+    }
     Engine::Draw(window->GetRenderer());
     return *window;
 }

@@ -184,7 +184,8 @@ std::optional<InputEvent> Window::TranslateWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: renderer->ShowAgain(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: renderer->ShowAgain(); break;
         default: break;
     }
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) hasFocus = true;

@@ -102,12 +102,13 @@ bool Batch::IsSame(const Piece& piece, const Batch& other, const Piece& otherPie
                0;
 }
 
-std::optional<std::vector<SDL_Rect>> ChangedAreas(const Batch& last, const Batch& next) {
+std::optional<std::vector<PixelRect>> ChangedAreas(const Batch& last, const Batch& next) {
     const auto isSame = [&](std::size_t i, std::size_t j) { return last.IsSame(last.pieces[i], next, next.pieces[j]); };
     const std::optional<Edit> edit = ShortestEdit(last.pieces.size(), next.pieces.size(), isSame, MOST_CHANGES);
     if (!edit) return std::nullopt;
-    std::vector<SDL_Rect> areas;
-    for (const std::size_t i : edit->removed) areas.push_back(last.pieces[i].bounds);
-    for (const std::size_t j : edit->added) areas.push_back(next.pieces[j].bounds);
+    std::vector<PixelRect> areas;
+    const auto add = [&](const SDL_Rect& bounds) { areas.push_back({bounds.x, bounds.y, bounds.w, bounds.h}); };
+    for (const std::size_t i : edit->removed) add(last.pieces[i].bounds);
+    for (const std::size_t j : edit->added) add(next.pieces[j].bounds);
     return areas;
 }

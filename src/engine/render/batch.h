@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/render/areas.h"
 #include "engine/render/polygon.h"
 
 // A frame's triangles, kept polygon by polygon. Neighbours that share a texture are drawn in one call.
@@ -21,7 +22,7 @@ public:
 
     // Where the two frames differ: every pixel that a polygon of either covers and the other lacks, in whole-pixel
     // rectangles. Outside them both draw the same. Nothing when the frames differ in too many places to tell.
-    friend std::optional<std::vector<SDL_Rect>> ChangedAreas(const Batch& last, const Batch& next);
+    friend std::optional<std::vector<PixelRect>> ChangedAreas(const Batch& last, const Batch& next);
 
 private:
     struct Piece {

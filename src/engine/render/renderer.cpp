@@ -4,8 +4,11 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <utility>
 
+#include "engine/render/areas.h"
 #include "engine/render/batch.h"
+#include "engine/render/buffer_age.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/sprite_mesh.h"
 
@@ -13,55 +16,10 @@ namespace {
 
 // Past this share of the window, drawing the whole costs less than drawing parts and copying the picture.
 constexpr float MOST_REDRAWN_SHARE = 0.5f;
-// Each area is a pass over what reaches into it, so few are drawn.
-constexpr std::size_t MOST_AREAS = 8;
-
-SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect both{};
-    SDL_UnionRect(&a, &b, &both);
-    return both;
-}
-
-long long AreaOf(const SDL_Rect& rect) { return static_cast<long long>(rect.w) * rect.h; }
-
-// Within the window, the overlapping joined, and then the pairs that waste least joined until few are left.
-std::vector<SDL_Rect> Gathered(const std::vector<SDL_Rect>& areas, const SDL_Rect& whole) {
-    std::vector<SDL_Rect> gathered;
-    for (SDL_Rect area : areas) {
-        if (SDL_IntersectRect(&area, &whole, &area) != SDL_TRUE) continue;
-        // A join can reach others, which join it in turn.
-        for (auto other = gathered.begin(); other != gathered.end();) {
-            if (SDL_HasIntersection(&area, &*other) == SDL_TRUE) {
-                area = Union(area, *other);
-                gathered.erase(other);
-                other = gathered.begin();
-            } else {
-                ++other;
-            }
-        }
-        gathered.push_back(area);
-    }
-    while (gathered.size() > MOST_AREAS) {
-        std::pair<std::size_t, std::size_t> best{0, 1};
-        long long leastWaste = -1;
-        for (std::size_t i = 0; i < gathered.size(); ++i) {
-            for (std::size_t j = i + 1; j < gathered.size(); ++j) {
-                const long long waste =
-                    AreaOf(Union(gathered[i], gathered[j])) - AreaOf(gathered[i]) - AreaOf(gathered[j]);
-                if (leastWaste < 0 || waste < leastWaste) best = {i, j}, leastWaste = waste;
-            }
-        }
-        gathered[best.first] = Union(gathered[best.first], gathered[best.second]);
-        gathered.erase(gathered.begin() + static_cast<std::ptrdiff_t>(best.second));
-    }
-    return gathered;
-}
-
-float ShareOf(const std::vector<SDL_Rect>& areas, glm::ivec2 size) {
-    long long covered = 0;
-    for (const SDL_Rect& area : areas) covered += static_cast<long long>(area.w) * area.h;
-    return static_cast<float>(covered) / std::max(static_cast<float>(size.x) * static_cast<float>(size.y), 1.0f);
-}
+// A window's buffer older than this is drawn whole; few drivers keep more than three.
+constexpr int MOST_AGE = 4;
+// What a new texture holds is undefined; a loud colour shows at once a frame that trusted it.
+constexpr SDL_Color UNKNOWN_PICTURE{255, 0, 255, SDL_ALPHA_OPAQUE};
 
 SdlPointer<SDL_Texture> MakePicture(SDL_Renderer* device, glm::ivec2 size) {
     SdlPointer<SDL_Texture> picture(
@@ -69,28 +27,11 @@ SdlPointer<SDL_Texture> MakePicture(SDL_Renderer* device, glm::ivec2 size) {
     if (!picture) return nullptr;
     SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
+    SDL_SetRenderTarget(device, picture.get());
+    SDL_SetRenderDrawColor(device, UNKNOWN_PICTURE.r, UNKNOWN_PICTURE.g, UNKNOWN_PICTURE.b, UNKNOWN_PICTURE.a);
+    SDL_RenderClear(device);
+    SDL_SetRenderTarget(device, nullptr);
     return picture;
-}
-
-// Some windows keep what was drawn in them after it is shown, and others hand over a buffer that holds an older frame
-// or nothing. Two frames that differ tell which.
-bool KeepsItsPicture(SDL_Renderer* device) {
-    constexpr Uint8 FIRST = 1, SECOND = 2;
-    for (const Uint8 blue : {FIRST, SECOND}) {
-        SDL_SetRenderDrawColor(device, 0, 0, blue, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(device);
-        SDL_RenderPresent(device);
-    }
-    const SDL_Rect corner{0, 0, 1, 1};
-    std::array<Uint8, 4> pixel{};
-    if (SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), 4) != 0) return false;
-    return pixel == std::array<Uint8, 4>{0, 0, SECOND, SDL_ALPHA_OPAQUE};
-}
-
-glm::ivec2 SizeOf(SDL_Texture* texture) {
-    glm::ivec2 size(0);
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
-    return size;
 }
 
 }  // namespace
@@ -100,12 +41,23 @@ Renderer::Renderer(SDL_Window* window)
     : device(SDL_CreateRenderer(window, -1, 0)), batch(std::make_unique<Batch>()), last(std::make_unique<Batch>()) {
     if (!device) throw std::runtime_error(fmt::format("cannot draw into the window: {}", SDL_GetError()));
     pictures = std::make_unique<PictureCache>(device.get());
-    keepsInWindow = KeepsItsPicture(device.get());
 }
 
 Renderer::~Renderer() = default;
 
 void Renderer::AllowDrafts() { pictures->allowsDrafts = true; }
+
+void Renderer::RedrawWhole() {
+    isBufferKnown = false;
+    for (Kept& each : kept) each.shownAs.reset();
+    shownChanges.clear();
+}
+
+void Renderer::SetRedraw(Redraw newWay, int textures) {
+    asked = newWay;
+    textureCount = std::max(textures, 1);
+    chosenIn.reset();
+}
 
 Vec2 Renderer::PixelSize() const {
     glm::ivec2 size(0);
@@ -122,31 +74,44 @@ void Renderer::BeginFrame(Color frameBackground) {
     background = frameBackground;
 }
 
+// A driver may hand over other buffers, or stop telling their age, in another size, on another display or in
+// fullscreen. Textures of the new size are made then.
+void Renderer::ChooseWay(glm::ivec2 size) {
+    SDL_Window* window = SDL_RenderGetWindow(device.get());
+    const Circumstances now{size, window ? SDL_GetWindowDisplayIndex(window) : -1,
+                            window ? SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP : 0};
+    if (chosenIn == now) return;
+    chosenIn = now;
+    bufferAge = asked == Redraw::Auto || asked == Redraw::Age ? BufferAgeReader(device.get()) : nullptr;
+    way = asked == Redraw::Auto ? (bufferAge ? Redraw::Age : Redraw::Texture) : asked;
+    kept.clear();
+    if (way == Redraw::Texture) {
+        for (int i = 0; i < textureCount; ++i) {
+            SdlPointer<SDL_Texture> picture = MakePicture(device.get(), size);
+            if (!picture) break;
+            kept.push_back({std::move(picture), std::nullopt});
+        }
+        if (std::ssize(kept) < textureCount) {
+            kept.clear();
+            way = Redraw::Whole;
+        }
+    }
+    turn = 0;
+    drawnInto = nullptr;
+    isShown = false;
+    RedrawWhole();
+}
+
 void Renderer::EndFrame() {
     const glm::ivec2 size = PixelSize();
-    if (size != keptSize) isKeptCurrent = false;
-    keptSize = size;
-    if (!keepsInWindow && SizeOf(picture.get()) != size) picture = MakePicture(device.get(), size);
-    std::optional<std::vector<SDL_Rect>> areas;
-    if (hasLast && background == lastBackground) areas = ChangedAreas(*last, *batch);
-    if (areas) *areas = Gathered(*areas, {0, 0, size.x, size.y});
-
-    const SDL_Color color = ToSdlColor(background);
-    SDL_SetRenderDrawColor(device.get(), color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
-    SDL_Texture* const keeper = keepsInWindow ? nullptr : picture.get();
-    const bool canKeep = keepsInWindow || picture;
-    const bool isBusy = !areas || ShareOf(*areas, size) > MOST_REDRAWN_SHARE;
+    const PixelRect whole{0, 0, size.x, size.y};
+    ChooseWay(size);
+    std::optional<std::vector<PixelRect>> changes;
+    if (hasLast && background == lastBackground) changes = ChangedAreas(*last, *batch);
+    if (changes) *changes = GatherAreas(*changes, whole);
     drawCalls = 0;
     redrawnShare = 0;
-    if (!canKeep || (isBusy && !keepsInWindow)) {
-        DrawWhole(nullptr);
-        isKeptCurrent = keepsInWindow;
-    } else if (isBusy || !isKeptCurrent) {
-        DrawWhole(keeper);
-        isKeptCurrent = true;
-    } else if (!areas->empty()) {
-        DrawAreas(keeper, *areas);
-    }
+    if (!changes || !changes->empty() || !isShown) Draw(changes, whole);
 
     std::swap(last, batch);
     batch->Clear();
@@ -155,34 +120,85 @@ void Renderer::EndFrame() {
     pictures->EndFrame();
 }
 
+// How many frames ago the target was shown, or 0 when what it holds is unknown.
+int Renderer::AgeOfTarget(SDL_Texture*& target) {
+    target = way == Redraw::Texture ? kept[turn].picture.get() : nullptr;
+    if (!isBufferKnown || way == Redraw::Whole) return 0;
+    // Drawn again before it is shown, it holds the last frame.
+    if (isDrawnSinceShown) return drawnInto == target ? 1 : 0;
+    if (way == Redraw::Age) return bufferAge ? bufferAge() : 0;
+    const std::optional<long long> shownAs = kept[turn].shownAs;
+    return shownAs ? static_cast<int>(std::min<long long>(shownFrames - *shownAs, MOST_AGE + 1)) : 0;
+}
+
+// The target is brought up to date by what changed in this frame and in those shown since it was.
+void Renderer::Draw(const std::optional<std::vector<PixelRect>>& changes, const PixelRect& whole) {
+    if (changes) {
+        unshownChanges.insert(unshownChanges.end(), changes->begin(), changes->end());
+        unshownChanges = GatherAreas(unshownChanges, whole);
+    } else {
+        unshownChanges = {whole};
+    }
+
+    SDL_Texture* target = nullptr;
+    const int age = AgeOfTarget(target);
+    std::optional<std::vector<PixelRect>> areas;
+    if (changes && age > 0 && age <= std::min<int>(MOST_AGE, static_cast<int>(shownChanges.size()) + 1)) {
+        areas = *changes;
+        for (auto frame = shownChanges.end() - (age - 1); frame != shownChanges.end(); ++frame) {
+            areas->insert(areas->end(), frame->begin(), frame->end());
+        }
+        if (age > 1) *areas = GatherAreas(*areas, whole);
+    }
+
+    const SDL_Color color = ToSdlColor(background);
+    SDL_SetRenderDrawColor(device.get(), color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
+    const bool isChangeBusy = !changes || ShareOf(*changes, whole) > MOST_REDRAWN_SHARE;
+    if (isChangeBusy && way == Redraw::Texture && kept.size() == 1) {
+        // Copying the picture would cost more than it saves.
+        DrawWhole(nullptr);
+        kept[0].shownAs.reset();
+    } else if (!areas || ShareOf(*areas, whole) > MOST_REDRAWN_SHARE) {
+        DrawWhole(target);
+    } else {
+        DrawAreas(target, *areas, whole);
+    }
+    isBufferKnown = true;
+    isDrawnSinceShown = true;
+}
+
 void Renderer::DrawWhole(SDL_Texture* target) {
     SDL_SetRenderTarget(device.get(), target);
     SDL_RenderClear(device.get());
     drawCalls = batch->Submit(device.get());
     SDL_SetRenderTarget(device.get(), nullptr);
-    isInPicture = target != nullptr;
+    drawnInto = target;
     redrawnShare = 1;
     isShown = false;
 }
 
-void Renderer::DrawAreas(SDL_Texture* target, const std::vector<SDL_Rect>& areas) {
+void Renderer::DrawAreas(SDL_Texture* target, const std::vector<PixelRect>& areas, const PixelRect& whole) {
     SDL_SetRenderTarget(device.get(), target);
     SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_NONE);
-    for (const SDL_Rect& area : areas) {
-        SDL_RenderSetClipRect(device.get(), &area);
+    for (const PixelRect& area : areas) {
+        const SDL_Rect clip{area.x, area.y, area.w, area.h};
+        SDL_RenderSetClipRect(device.get(), &clip);
         SDL_RenderFillRect(device.get(), nullptr);
-        drawCalls += batch->Submit(device.get(), area);
+        drawCalls += batch->Submit(device.get(), clip);
     }
     SDL_RenderSetClipRect(device.get(), nullptr);
     SDL_SetRenderTarget(device.get(), nullptr);
-    isInPicture = target != nullptr;
-    redrawnShare = ShareOf(areas, keptSize);
+    drawnInto = target;
+    redrawnShare = std::min(ShareOf(areas, whole), 1.0f);
     isShown = false;
 }
 
+// Kept textures take turns as a window's buffers do, whichever was drawn last.
+SDL_Texture* Renderer::ToShow() const { return drawnInto && !kept.empty() ? kept[turn].picture.get() : nullptr; }
+
 Bitmap Renderer::ReadPixels() const {
     Bitmap image(PixelSize());
-    SDL_SetRenderTarget(device.get(), isInPicture ? picture.get() : nullptr);
+    SDL_SetRenderTarget(device.get(), ToShow());
     const bool isRead =
         SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.Pitch()) == 0;
     SDL_SetRenderTarget(device.get(), nullptr);
@@ -197,11 +213,19 @@ void Renderer::SavePng(const std::string& path) const {
     }
 }
 
-// A window that does not keep its picture may have anything in its buffer, so the whole picture goes each time.
+// The window's buffer is undefined after it is shown, so a kept picture goes whole each time.
 void Renderer::Present() {
     if (isShown) return;
-    if (isInPicture) SDL_RenderCopy(device.get(), picture.get(), nullptr, nullptr);
+    if (SDL_Texture* picture = ToShow()) SDL_RenderCopy(device.get(), picture, nullptr, nullptr);
     SDL_RenderPresent(device.get());
+    if (!kept.empty()) {
+        if (kept[turn].picture.get() == drawnInto) kept[turn].shownAs = shownFrames;
+        turn = (turn + 1) % kept.size();
+    }
+    ++shownFrames;
+    shownChanges.push_back(std::exchange(unshownChanges, {}));
+    if (std::ssize(shownChanges) >= MOST_AGE) shownChanges.pop_front();
+    isDrawnSinceShown = false;
     isShown = true;
 }
 

@@ -1,22 +1,38 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/areas.h"
 #include "engine/render/painter.h"
 #include "engine/render/sdl_pointer.h"
 
 class Batch;
-struct SDL_Rect;
 class PictureCache;
 class Polygon;
 struct Bitmap;
 
+// How a frame finds the picture of the last one to draw over.
+enum class Redraw {
+    // Age where the window's driver tells it, Texture otherwise.
+    Auto,
+    // In the window's buffer, bringing each up to date by what changed since it was last shown; where the driver does
+    // not tell how old that is, every frame is drawn whole.
+    Age,
+    // In a texture that is copied to the window each time it is shown.
+    Texture,
+    // Nowhere: every frame that is shown is drawn whole.
+    Whole,
+};
+
 // Draws into a window, in as few calls as the order of drawing allows. A frame that is much like the last is drawn only
-// where the two differ, over the last one's picture; one that is the same is not shown again. That picture is kept in
-// the window's buffer where that holds it from one frame to the next, and otherwise in a texture that is copied to the
-// window: then a frame where much has changed is drawn straight into the window.
+// where the two differ, over the last one's picture; one that is the same is not shown again. After a change of size,
+// display or fullscreen, the way the picture is kept is chosen again.
 class Renderer final : public Painter {
 public:
     // Throws std::runtime_error when nothing can draw into the window.
@@ -39,15 +55,16 @@ public:
     void SavePng(const std::string& path) const;
     // Shows the frame, unless the window shows it already.
     void Present();
-    // The window has lost what it showed, as when it was covered or resized.
+    // The window has lost what it showed, as when it was covered or resized. Comes before the frame is drawn.
     void ShowAgain() { isShown = false; }
     // The kept picture is lost, and the next frame is drawn whole.
-    void RedrawWhole() { isKeptCurrent = false; }
-    // Keeps the picture in a texture even where the window's buffer would hold it.
-    void KeepPictureApart() {
-        keepsInWindow = false;
-        isKeptCurrent = false;
-    }
+    void RedrawWhole();
+    // With more than one texture they take turns, as the buffers of a window that flips do, each drawn over by what
+    // changed since it was last shown.
+    void SetRedraw(Redraw way, int textures = 1);
+    // The way in force, which Auto leaves to the driver.
+    Redraw Way() const { return way; }
+    bool KnowsBufferAge() const { return static_cast<bool>(bufferAge); }
 
     void SetView(const Affine& viewToPixels) override;
     void PushClip(const Rect& rect) override;
@@ -60,8 +77,24 @@ private:
     void DrawLetter(const TextLayout::Piece& piece, float outline, const Affine& toPixels, Color color);
     bool IsVisible(const Rect& rect, const Affine& toPixels) const;
     void Add(SDL_Texture* texture, Polygon polygon, const Affine& toPixels, Color color);
+    struct Circumstances {
+        glm::ivec2 size{0};
+        int display = -1;
+        std::uint32_t fullscreen = 0;
+        bool operator==(const Circumstances&) const = default;
+    };
+    struct Kept {
+        SdlPointer<SDL_Texture> picture;
+        // The number of the frame last shown from it; none when it holds nothing known.
+        std::optional<long long> shownAs;
+    };
+
+    void ChooseWay(glm::ivec2 size);
+    void Draw(const std::optional<std::vector<PixelRect>>& changes, const PixelRect& whole);
+    int AgeOfTarget(SDL_Texture*& target);
+    SDL_Texture* ToShow() const;
     void DrawWhole(SDL_Texture* target);
-    void DrawAreas(SDL_Texture* target, const std::vector<SDL_Rect>& areas);
+    void DrawAreas(SDL_Texture* target, const std::vector<PixelRect>& areas, const PixelRect& whole);
 
     SdlPointer<SDL_Renderer> device;
     // The frame being drawn, and the last.
@@ -70,12 +103,23 @@ private:
     bool hasLast = false;
     Color background;
     Color lastBackground;
-    bool keepsInWindow = false;
-    SdlPointer<SDL_Texture> picture;
-    glm::ivec2 keptSize{0};
-    // Whether the window's buffer or `picture` holds the last frame, and which one.
-    bool isKeptCurrent = false;
-    bool isInPicture = false;
+    Redraw asked = Redraw::Auto;
+    Redraw way = Redraw::Whole;
+    int textureCount = 1;
+    // Those the way was chosen in; nothing is chosen yet at first.
+    std::optional<Circumstances> chosenIn;
+    std::function<int()> bufferAge;
+    std::vector<Kept> kept;
+    std::size_t turn = 0;
+    // What changed in each of the last frames shown, the latest last, and since the last one shown.
+    std::deque<std::vector<PixelRect>> shownChanges;
+    std::vector<PixelRect> unshownChanges;
+    long long shownFrames = 0;
+    // The window, or a kept texture, that the last frame was drawn into.
+    SDL_Texture* drawnInto = nullptr;
+    bool isDrawnSinceShown = false;
+    // Whether the window's buffer may hold a frame of this picture.
+    bool isBufferKnown = false;
     bool isShown = false;
     std::unique_ptr<PictureCache> pictures;
     Affine view;

@@ -1,0 +1,116 @@
+#include "engine/render/buffer_age.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+// The few entry points needed, looked up through SDL so that nothing links to a windowing library.
+namespace egl {
+using Display = void*;
+using Surface = void*;
+using Int = std::int32_t;
+constexpr Int EXTENSIONS = 0x3055;
+constexpr Int DRAW = 0x3059;
+constexpr Int BUFFER_AGE = 0x313D;
+}  // namespace egl
+
+namespace glx {
+using Display = void;
+using Drawable = unsigned long;
+using Context = void*;
+constexpr int SCREEN = 0x800C;
+constexpr int BACK_BUFFER_AGE = 0x20F4;
+}  // namespace glx
+
+bool HasWord(const char* list, std::string_view word) {
+    if (!list) return false;
+    const std::string_view words(list);
+    for (std::size_t start = 0; start < words.size();) {
+        const std::size_t end = std::min(words.find(' ', start), words.size());
+        if (words.substr(start, end - start) == word) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+template <class Function>
+Function* Find(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+std::function<int()> EglReader() {
+    auto* currentDisplay = Find<egl::Display()>("eglGetCurrentDisplay");
+    auto* currentSurface = Find<egl::Surface(egl::Int)>("eglGetCurrentSurface");
+    auto* querySurface = Find<unsigned(egl::Display, egl::Surface, egl::Int, egl::Int*)>("eglQuerySurface");
+    auto* queryString = Find<const char*(egl::Display, egl::Int)>("eglQueryString");
+    if (!currentDisplay || !currentSurface || !querySurface || !queryString) return {};
+    egl::Display display = currentDisplay();
+    if (!display || !currentSurface(egl::DRAW)) return {};
+    const char* extensions = queryString(display, egl::EXTENSIONS);
+    if (!HasWord(extensions, "EGL_EXT_buffer_age") && !HasWord(extensions, "EGL_KHR_partial_update")) return {};
+    return [=] {
+        egl::Int age = 0;
+        egl::Display now = currentDisplay();
+        egl::Surface surface = now ? currentSurface(egl::DRAW) : nullptr;
+        if (!surface || querySurface(now, surface, egl::BUFFER_AGE, &age) == 0) return 0;
+        return static_cast<int>(age);
+    };
+}
+
+std::function<int()> GlxReader() {
+    auto* currentDisplay = Find<glx::Display*()>("glXGetCurrentDisplay");
+    auto* currentDrawable = Find<glx::Drawable()>("glXGetCurrentDrawable");
+    auto* currentContext = Find<glx::Context()>("glXGetCurrentContext");
+    auto* queryContext = Find<int(glx::Display*, glx::Context, int, int*)>("glXQueryContext");
+    auto* queryExtensions = Find<const char*(glx::Display*, int)>("glXQueryExtensionsString");
+    auto* queryDrawable = Find<void(glx::Display*, glx::Drawable, int, unsigned*)>("glXQueryDrawable");
+    if (!currentDisplay || !currentDrawable || !currentContext || !queryContext || !queryExtensions || !queryDrawable)
+        return {};
+    glx::Display* display = currentDisplay();
+    glx::Context context = currentContext();
+    int screen = 0;
+    if (!display || !context || !currentDrawable()) return {};
+    queryContext(display, context, glx::SCREEN, &screen);
+    if (!HasWord(queryExtensions(display, screen), "GLX_EXT_buffer_age")) return {};
+    return [=] {
+        unsigned age = 0;
+        glx::Display* now = currentDisplay();
+        const glx::Drawable drawable = now ? currentDrawable() : 0;
+        if (!drawable) return 0;
+        queryDrawable(now, drawable, glx::BACK_BUFFER_AGE, &age);
+        return static_cast<int>(age);
+    };
+}
+
+}  // namespace
+
+// SDL does not say whether its OpenGL context came through EGL or GLX, and a function looked up through one may be a
+// stub of the other, so the video driver tells which is asked.
+std::function<int()> BufferAgeReader(SDL_Renderer* device) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(device, &info) != 0) return {};
+    const std::string_view renderer = info.name;
+    if (renderer != "opengl" && renderer != "opengles2") return {};
+    const std::string_view video = SDL_GetCurrentVideoDriver();
+    // It draws into a pixel buffer, which a swap leaves as it is.
+    if (video == "offscreen") return [] { return 1; };
+    SDL_Window* window = SDL_RenderGetWindow(device);
+    if (!window || SDL_GL_GetCurrentWindow() != window || !SDL_GL_GetCurrentContext()) return {};
+
+    std::function<int()> read;
+    if (video == "x11") {
+        if (SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) == SDL_TRUE) {
+            read = EglReader();
+        } else if (renderer == "opengl") {
+            read = GlxReader();
+        }
+    } else if (video == "wayland" || video == "kmsdrm" || video == "android") {
+        read = EglReader();
+    }
+    if (!read) return {};
+    // Another window's context may be current by the time it is read.
+    return [window, read = std::move(read)] { return SDL_GL_GetCurrentWindow() == window ? read() : 0; };
+}
