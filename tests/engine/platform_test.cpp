@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <future>
 #include <thread>
 
@@ -110,6 +113,29 @@ TEST_F(Platform, SettlingWaitsForAnOutsideJobOnlyAWhile) {
     Worker::HoldJobs(false);
     EXPECT_TRUE(settled) << "settling waited for the outside job to end";
     EXPECT_TRUE(hasBegun);
+}
+
+// As a process does whose display goes away: the windowing library calls exit() while the workers wait for jobs.
+TEST_F(Platform, AProcessEndsByExitWhileWorkersWait) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto* worker = new Worker;
+        worker->Post([] {});
+        Worker::SettleAll();
+        std::exit(0);
+    }
+    int status = 0;
+    pid_t ended = 0;
+    for (int wait = 0; wait < 200 && ended == 0; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ended = waitpid(child, &status, WNOHANG);
+    }
+    if (ended == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    EXPECT_EQ(ended, child) << "the process hung in exit()";
 }
 
 TEST_F(Platform, ADrainRunsWhatItsActionsAddAndKeepsTheRestAfterAFailure) {
