@@ -106,6 +106,7 @@ Renderer::Renderer(SDL_Window* window)
 Renderer::~Renderer() = default;
 
 void Renderer::AllowDrafts() { pictures->allowsDrafts = true; }
+bool Renderer::AllowsDrafts() const { return pictures->allowsDrafts; }
 
 Vec2 Renderer::PixelSize() const {
     glm::ivec2 size(0);
