@@ -145,9 +145,12 @@ void Window::RenewAfterShrinking() {
     const Vec2 pixels = PixelSize();
     const float area = pixels.x * pixels.y;
     largestArea = std::max(largestArea, area);
-    if (largestArea < AREA_TO_RENEW || largestArea < area * SHRINK_TO_RENEW) return;
-    Log::Message("The window has shrunk from {:.0f} to {:.0f} pixels, and the renderer starts afresh", largestArea,
-                 area);
+    // A minimised window may have no pixels at all.
+    if (area <= 0 || largestArea < AREA_TO_RENEW || largestArea < area * SHRINK_TO_RENEW) return;
+    Log::Message(
+        "The window has shrunk to {:.0f}x{:.0f} pixels, {:.0f} times fewer than it had, and the renderer starts "
+        "afresh",
+        pixels.x, pixels.y, largestArea / area);
     const bool allowsDrafts = renderer->AllowsDrafts();
     renderer.reset();
     renderer = std::make_unique<Renderer>(window.get());
