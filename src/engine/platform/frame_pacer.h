@@ -2,7 +2,7 @@
 
 // Tells when a screen is at rest: nobody has touched it for a moment, no world moves in it, and each frame in that
 // moment drew again at most half the window, as where only a pulse, a glow or a turning light moves. Such a screen
-// looks the same at a lower frame rate, and without a GPU the full one costs a good part of a core.
+// looks the same at a lower frame rate, and without a GPU the full one costs much of a core.
 class RestingPace {
 public:
     static constexpr double SETTLING_SECONDS = 1;
