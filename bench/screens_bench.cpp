@@ -12,6 +12,7 @@
 #include "battle_ui/gameplay_canvas_controller.h"
 #include "bench_game.h"
 #include "config/so_buff_battle.h"
+#include "engine/engine.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
 #include "engine/platform/worker.h"
@@ -219,16 +220,18 @@ void IdleHomeFrame(benchmark::State& state) {
     }
 }
 
-double ProcessSeconds() {
+double ProcessorSeconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// A screen left alone, at 60 frames a second as in the window. `cores` is the processor time of all threads, the
-// graphics driver's included, in each second on the clock; `redrawn` the share of the window that a frame draws again.
-void AtRest(benchmark::State& state, const std::function<void(BenchGame&)>& settle) {
-    constexpr int SECONDS = 5;
+// A screen left alone, paced as in the window: at the target rate, and once it is at rest at the resting rate, or with
+// `rests` false at the target rate still. Counting begins when a resting screen has come to rest. `cores` is the
+// processor time of all threads, the graphics driver's included, in each second on the clock, and `game_thread` that of
+// the game's own thread; `redrawn` is the share of the window that a frame draws again, and `fps` the frame rate.
+void AtRest(benchmark::State& state, bool rests, const std::function<void(BenchGame&)>& settle) {
+    constexpr double SECONDS = 5;
     BenchGame game;
     SettledPlayer::AwaitHome(game);
     settle(game);
@@ -236,32 +239,64 @@ void AtRest(benchmark::State& state, const std::function<void(BenchGame&)>& sett
     game.Show();
     for ([[maybe_unused]] auto round : state) {
         Renderer& renderer = game.Draw().GetRenderer();
+        const int restingRate = rests ? Engine::Host().restingFrameRate : 0;
         FramePacer pacer;
-        double wall = 0;
-        double redrawn = 0;
-        const double processorAtStart = ProcessSeconds();
-        for (int frame = 0; frame < SECONDS * BenchGame::FPS; ++frame) {
-            wall += pacer.WaitForNextFrame(BenchGame::FPS);
+        RestingPace pace;
+        const auto frame = [&] {
+            const float seconds = pacer.WaitForNextFrame(pace.FrameRate(Engine::Host().targetFrameRate, restingRate));
             game.Frame();
             game.Draw();
-            redrawn += renderer.RedrawnShare();
+            pace.Note(seconds, false, Engine::IsWorldMoving(), renderer.RedrawnShare());
             renderer.Present();
+            return seconds;
+        };
+        for (double settling = 0; settling < RestingPace::SETTLING_SECONDS;) settling += frame();
+        BenchGame::Require(!rests || pace.IsAtRest(), "the screen to come to rest");
+        double wall = 0;
+        double redrawn = 0;
+        int frames = 0;
+        const double processorAtStart = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double gameAtStart = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        for (; wall < SECONDS; ++frames) {
+            wall += frame();
+            redrawn += renderer.RedrawnShare();
         }
-        state.counters["cores"] = (ProcessSeconds() - processorAtStart) / wall;
-        state.counters["redrawn"] = redrawn / (SECONDS * BenchGame::FPS);
+        state.counters["cores"] = (ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - processorAtStart) / wall;
+        state.counters["game_thread"] = (ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - gameAtStart) / wall;
+        state.counters["redrawn"] = redrawn / frames;
+        state.counters["fps"] = frames / wall;
         state.SetIterationTime(wall);
     }
     BenchGame::RequireNoFaults();
 }
 
-void HomeAtRest(benchmark::State& state) {
-    AtRest(state, [](BenchGame&) {});
+void HomeAtRest(benchmark::State& state, bool rests) {
+    AtRest(state, rests, [](BenchGame&) {});
 }
 
-void SettledPopup(benchmark::State& state) {
-    AtRest(state, [](BenchGame& game) {
+void SettledPopup(benchmark::State& state, bool rests) {
+    AtRest(state, rests, [](BenchGame& game) {
         game.AwaitAndTap("settingBtn");
         BenchGame::Require(game.WaitUntil([] { return !PopupManager::OpenPopups().empty(); }), "the settings to open");
+    });
+}
+
+void OneRest(benchmark::internal::Benchmark* run) { run->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond); }
+
+// A battle stopped under the choice of a new kind, where only the light behind each card turns.
+void UnitChoice(benchmark::State& state, bool rests) {
+    AtRest(state, rests, [](BenchGame& game) {
+        game.AwaitAndTap("playButton");
+        BenchGame::Require(game.WaitUntil(GameManager::IsPlaying), "the battle to start");
+        SessionPref::AddBattleMoney(GameplayCanvasController::Instance->PriceUnlockNextUnit());
+        game.AwaitAndTap("unlockNewUnitBtn");
+        game.AwaitAndTap("spinBtn");
+        const bool isOpen = game.WaitUntil([] {
+            return std::ranges::any_of(PopupManager::OpenPopups(), [](const PopupUI* popup) {
+                return popup->object().Name() == "ChooseAUnitPopup";
+            });
+        });
+        BenchGame::Require(isOpen, "the choice of a unit to open");
     });
 }
 
@@ -276,7 +311,11 @@ BENCHMARK(IdleHomeFrame)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(HomeAtRest)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(SettledPopup)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(HomeAtRest, full_rate, false)->Apply(OneRest);
+BENCHMARK_CAPTURE(HomeAtRest, resting, true)->Apply(OneRest);
+BENCHMARK_CAPTURE(SettledPopup, full_rate, false)->Apply(OneRest);
+BENCHMARK_CAPTURE(SettledPopup, resting, true)->Apply(OneRest);
+BENCHMARK_CAPTURE(UnitChoice, full_rate, false)->Apply(OneRest);
+BENCHMARK_CAPTURE(UnitChoice, resting, true)->Apply(OneRest);
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/bin/bash
 # Starts the real game on the current display and checks that it opens a window, that it sleeps while the window is
-# hidden during a battle (next to no processor time, no analytics event) and wakes when it is shown, and that it
-# leaves cleanly on SIGTERM. Then, for each way of keeping the picture between frames, that the window shows what it
-# shows when every frame is drawn whole: at first, after a resize, and after it was hidden and shown again.
+# hidden during a battle (next to no processor time, no analytics event) and wakes when it is shown, that it gives back
+# the memory of a huge window once it is small again, and that it leaves cleanly on SIGTERM. Then, for each way of
+# keeping the picture between frames, that the window shows what it shows when every frame is drawn whole: at first,
+# after a resize, and after it was hidden and shown again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 save=$(mktemp -d)
@@ -46,6 +47,19 @@ awk -v share="$share" 'BEGIN {exit !(share < 5)}' || { echo "That is too much fo
 ((events_after == events_before)) || { echo "Analytics events were logged while hidden." >&2; exit 1; }
 grep -q 'The game sleeps while it cannot be seen' "$log" || { echo "The game did not sleep." >&2; exit 1; }
 grep -q 'The game wakes after' "$log" || { echo "The game did not wake." >&2; exit 1; }
+
+# A window that has been huge gives back what that size took, once it is small again.
+resident_mb() { awk '/^VmRSS:/ {print int($2 / 1024)}' "/proc/$game/status"; }
+resident_before=$(resident_mb)
+xdotool windowsize "$window" 8192 8192
+sleep 4
+resident_huge=$(resident_mb)
+xdotool windowsize "$window" "$WIDTH" "$HEIGHT"
+sleep 4
+resident_after=$(resident_mb)
+echo "Resident: $resident_before MB, $resident_huge MB at 8192x8192, $resident_after MB back at ${WIDTH}x$HEIGHT."
+((resident_huge > resident_before + 200)) || { echo "The window did not grow." >&2; exit 1; }
+((resident_after < resident_before + 64)) || { echo "The huge window's memory was kept." >&2; exit 1; }
 
 kill -TERM "$game"
 wait "$game"

@@ -25,7 +25,7 @@ std::string_view HowFramesAreDrawn(Redraw way) {
     }
 }
 
-void RunFrame(Window& window, float seconds) {
+void RunFrame(Window& window, float seconds, RestingPace& pace) {
     const std::vector<InputEvent> input = window.PollEvents();
     if (!window.IsHidden()) Screen::SetPixelSize(window.PixelSize());
     Engine::RunFrame(seconds, input);
@@ -33,6 +33,7 @@ void RunFrame(Window& window, float seconds) {
     window.SetScreenSleep(!Engine::Host().screenNeverSleeps);
     if (window.IsHidden()) return;
     Engine::Draw(window.GetRenderer());
+    pace.Note(seconds, !input.empty(), Engine::IsWorldMoving(), window.GetRenderer().RedrawnShare());
     window.Present();
 }
 
@@ -69,12 +70,15 @@ void Play(Window& window, const LaunchOptions& options) {
     App::Start(options);
 
     FramePacer pacer;
-    RunFrame(window, 0);
+    RestingPace pace;
+    RunFrame(window, 0, pace);
     Log::Message("The first frame is shown");
     Log::Message("{}", HowFramesAreDrawn(window.GetRenderer().Way()));
     while (!window.WantsToQuit()) {
         SleepWhileHidden(window, pacer);
-        if (!window.WantsToQuit()) RunFrame(window, pacer.WaitForNextFrame(Engine::Host().targetFrameRate));
+        if (window.WantsToQuit()) break;
+        const Engine::HostSettings& host = Engine::Host();
+        RunFrame(window, pacer.WaitForNextFrame(pace.FrameRate(host.targetFrameRate, host.restingFrameRate)), pace);
     }
     // While the window still catches signals, so that a second one cannot cut the save short.
     Engine::ShutDown();

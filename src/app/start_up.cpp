@@ -22,7 +22,7 @@ void InvokeAssets(void (BaseAutoInvokeSO::*hook)()) {
 
 void StartUp::OnCreate() {
     if (!BecomePersistentInstance(*this)) return;
-    Engine::Host() = {.targetFrameRate = 60, .screenNeverSleeps = true};
+    Engine::Host() = {.targetFrameRate = 60, .restingFrameRate = 30, .screenNeverSleeps = true};
     SessionPref::InitData();
     InvokeAssets(&BaseAutoInvokeSO::OnBegin);
     LeaderboardManager::Login();

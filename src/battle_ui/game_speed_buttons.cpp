@@ -100,7 +100,7 @@ void NotPurchasedGameSpeedButton::BuffGameSpeed(float timeScale, float time, boo
 
 void NotPurchasedGameSpeedButton::TimerProgress() {
     if (!IsBoosted() || timer <= 0) return;
-    timer -= Time::RealDelta();
+    timer -= Time::RealStep();
     SessionPref::SetTimerGameSpeed(timer);
     DrawTimer();
     if (timer > 0) return;

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/faults.h"
@@ -44,6 +45,8 @@ void RunFixedSteps(World& world) {
 }  // namespace
 
 Engine::HostSettings& Engine::Host() { return RunState<HostSettings>(); }
+
+bool Engine::IsWorldMoving() { return Time::RunningScale() > 0 && RigidBody::AnyRunning(); }
 
 void Engine::LoadData(const std::filesystem::path& dataFolder) {
     Sprites::Load(dataFolder / "art");

@@ -14,9 +14,13 @@ namespace Engine {
 // What the game asks of whatever hosts it.
 struct HostSettings {
     int targetFrameRate = 60;
+    // For a screen at rest, as RestingPace tells it. 0 or less keeps the target rate.
+    int restingFrameRate = 0;
     bool screenNeverSleeps = false;
 };
 HostSettings& Host();
+// Whether anything that plays out in game time can move: game time runs, and bodies with it.
+bool IsWorldMoving();
 
 // Reads the pictures, templates and scenes. Throws DataError.
 void LoadData(const std::filesystem::path& dataFolder);

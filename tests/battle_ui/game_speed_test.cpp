@@ -1,4 +1,5 @@
 #include "battle_screen.h"
+#include "engine/engine.h"
 #include "engine/scene/time.h"
 #include "save/session_pref.h"
 #include "support/watch_ad.h"
@@ -49,6 +50,20 @@ TEST_F(GameSpeed, ABoostSpendsRealSecondsOfPlayAndOutlivesARestart) {
     EXPECT_EQ(Time::Scale(), 1);
     game->Tap("speedBtn");
     EXPECT_EQ(Time::Scale(), 1.5f);
+}
+
+// A process that was stopped, or a machine that stalled, comes back with one long frame.
+TEST_F(GameSpeed, ALongStallSpendsNoMoreOfTheBoostThanALongFrame) {
+    StartBattle([] {
+        SessionPref::SetTimerGameSpeed(100);
+        SessionPref::SaveGameSpeed(2);
+    });
+    ASSERT_EQ(Time::Scale(), 2);
+    const float before = SessionPref::GetTimerGameSpeed();
+    Engine::RunFrame(30);
+    EXPECT_GT(before - SessionPref::GetTimerGameSpeed(), 0);
+    EXPECT_LE(before - SessionPref::GetTimerGameSpeed(), Time::LONGEST_FRAME + 1e-4f);
+    EXPECT_EQ(Time::Scale(), 2);
 }
 
 TEST_F(GameSpeed, TimeLeftWithoutAStoredSpeedDoesNotStopTheClock) {

@@ -12,6 +12,7 @@
 #include "engine/platform/action_queue.h"
 #include "engine/platform/calendar.h"
 #include "engine/platform/crypto.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/worker.h"
 
@@ -62,6 +63,42 @@ TEST_F(Platform, ASimulatedCalendarAddsUpFrames) {
     Calendar::Simulate(DateTime::ParseIso("2026-12-31T23:59:00Z").value());
     for (int frame = 0; frame < 3600; ++frame) Calendar::Advance(1.0 / 60);
     EXPECT_EQ(Calendar::UtcNow().FormatIso(), "2027-01-01T00:00:00Z");
+}
+
+TEST_F(Platform, AScreenRestsOnlyAfterAQuietMomentAndWakesAtOnce) {
+    struct Frame {
+        float seconds;
+        bool input;
+        bool worldMoving;
+        float redrawn;
+    };
+    const Frame quiet{1 / 60.f, false, false, 0.1f};
+    const Frame still{1 / 60.f, false, false, 0};
+    const auto second = [](const Frame& frame) { return std::vector<Frame>(61, frame); };
+    const auto then = [](std::vector<Frame> frames, const Frame& last) {
+        frames.push_back(last);
+        return frames;
+    };
+    const struct {
+        const char* what;
+        std::vector<Frame> frames;
+        bool atRest;
+    } cases[] = {
+        {"a pulse for a second", second(quiet), true},
+        {"nothing drawn for a second", second(still), true},
+        {"a pulse for less than a second", std::vector<Frame>(50, quiet), false},
+        {"a touch after a quiet second", then(second(quiet), {1 / 60.f, true, false, 0.1f}), false},
+        {"a battle running", then(second(quiet), {1 / 60.f, false, true, 0.1f}), false},
+        {"much of the window drawn again", then(second(quiet), {1 / 60.f, false, false, 0.6f}), false},
+        {"a long stall", {{2, false, false, 0.1f}}, true},
+    };
+    for (const auto& [what, frames, atRest] : cases) {
+        RestingPace pace;
+        for (const Frame& frame : frames) pace.Note(frame.seconds, frame.input, frame.worldMoving, frame.redrawn);
+        EXPECT_EQ(pace.IsAtRest(), atRest) << what;
+        EXPECT_EQ(pace.FrameRate(60, 30), atRest ? 30 : 60) << what;
+        EXPECT_EQ(pace.FrameRate(60, 0), 60) << what;
+    }
 }
 
 TEST_F(Platform, Base64IsStrict) {

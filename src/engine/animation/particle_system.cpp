@@ -102,7 +102,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Advance() {
     if (hasEnded) return;
-    clock += recipe.realTime ? std::min(Time::RealDelta(), Time::LONGEST_FRAME) : Time::Delta();
+    clock += recipe.realTime ? Time::RealStep() : Time::Delta();
     if (emitting) EmitDue();
     std::erase_if(particles, [&](const Particle& particle) { return clock - particle.born >= particle.lifetime; });
     if (IsPlaying() || std::ranges::any_of(object().GetAllInChildren<ParticleSystem>(), &ParticleSystem::IsPlaying))

@@ -21,6 +21,8 @@ Vec2 Jitter(int serial) {
 
 }  // namespace
 
+bool RigidBody::AnyRunning() { return !RunState<RunningBodies>().list.empty(); }
+
 void RigidBody::StepAll() {
     const std::vector<RigidBody*>& bodies = RunState<RunningBodies>().list;
     if (bodies.empty()) return;

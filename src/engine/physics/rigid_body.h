@@ -12,6 +12,7 @@ class RigidBody : public Component {
 public:
     static void StepAll();
     static void ShowAll(float share);
+    static bool AnyRunning();
 
     void Declare(Fields& fields) override;
 

@@ -23,6 +23,15 @@ float FramePacer::WaitForNextFrame(int fps) {
     return static_cast<float>(now - std::exchange(lastFrame, now));
 }
 
+void RestingPace::Note(float seconds, bool hadInput, bool isWorldMoving, float redrawnShare) {
+    const bool isQuiet = !hadInput && !isWorldMoving && redrawnShare <= MOST_REDRAWN_SHARE;
+    settled = isQuiet ? settled + std::max(seconds, 0.0f) : 0;
+}
+
+int RestingPace::FrameRate(int targetRate, int restingRate) const {
+    return IsAtRest() && restingRate > 0 ? restingRate : targetRate;
+}
+
 double FramePacer::Restart() {
     const double now = Now();
     due = now;

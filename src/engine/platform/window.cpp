@@ -1,5 +1,9 @@
 #include "engine/platform/window.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -8,6 +12,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/render/sprite_image.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -25,6 +30,10 @@ constexpr glm::ivec2 MIN_SIZE{180, 320};
 // Leaves room for the title bar.
 constexpr float DESKTOP_SHARE = 0.9f;
 constexpr float ICON_SIDE = 128;
+// The graphics driver keeps buffers as large as the window has been, and the renderer keeps pictures for that size.
+// Once the window has shrunk this far from a size of at least that many pixels, a new renderer gives them back.
+constexpr float SHRINK_TO_RENEW = 4;
+constexpr float AREA_TO_RENEW = 4096 * 4096;
 
 std::atomic<bool> wasSignalled = false;
 
@@ -128,7 +137,29 @@ bool Window::IsHidden() const {
 std::vector<InputEvent> Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     if (wasSignalled.exchange(false)) wantsToQuit = true;
+    RenewAfterShrinking();
     return std::exchange(pending, {});
+}
+
+void Window::RenewAfterShrinking() {
+    const Vec2 pixels = PixelSize();
+    const float area = pixels.x * pixels.y;
+    largestArea = std::max(largestArea, area);
+    // A minimised window may have no pixels at all.
+    if (area <= 0 || largestArea < AREA_TO_RENEW || largestArea < area * SHRINK_TO_RENEW) return;
+    Log::Message(
+        "The window has shrunk to {:.0f}x{:.0f} pixels, {:.0f} times fewer than it had, and the renderer starts "
+        "afresh",
+        pixels.x, pixels.y, largestArea / area);
+    const bool allowsDrafts = renderer->AllowsDrafts();
+    renderer.reset();
+    renderer = std::make_unique<Renderer>(window.get());
+    if (allowsDrafts) renderer->AllowDrafts();
+    largestArea = area;
+#ifdef __GLIBC__
+    // The allocator would keep what was freed for later.
+    malloc_trim(0);
+#endif
 }
 
 void Window::WaitWhileHidden() {

@@ -51,6 +51,7 @@ private:
     std::optional<InputEvent> TranslateWindowEvent(const SDL_Event& event);
     void Handle(const SDL_Event& event);
     void MovePointer(int x, int y);
+    void RenewAfterShrinking();
 
     std::unique_ptr<QuitSignals> signals;
     std::unique_ptr<Video> video;
@@ -63,4 +64,6 @@ private:
     bool hasFocus = true;
     bool isInBackground = false;
     bool wantsToQuit = false;
+    // In pixels, since the renderer was made.
+    float largestArea = 0;
 };

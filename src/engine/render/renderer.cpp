@@ -46,6 +46,7 @@ Renderer::Renderer(SDL_Window* window)
 Renderer::~Renderer() = default;
 
 void Renderer::AllowDrafts() { pictures->allowsDrafts = true; }
+bool Renderer::AllowsDrafts() const { return pictures->allowsDrafts; }
 
 void Renderer::RedrawWhole() {
     isBufferKnown = false;

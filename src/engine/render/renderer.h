@@ -43,6 +43,7 @@ public:
     // From now on no frame waits for a large picture: it is a little blurred until it has been rasterised in the
     // background. That suits a player, and not a screenshot.
     void AllowDrafts();
+    bool AllowsDrafts() const;
 
     void BeginFrame(Color background);
     void EndFrame();

@@ -22,6 +22,7 @@ FrameClock& State() { return RunState<FrameClock>(); }
 
 float Time::Delta() { return State().delta; }
 float Time::RealDelta() { return State().realDelta; }
+float Time::RealStep() { return std::min(State().realDelta, LONGEST_FRAME); }
 double Time::Now() { return State().now; }
 double Time::RealNow() { return State().realNow; }
 std::int64_t Time::Frame() { return State().frame; }

@@ -11,6 +11,9 @@ inline constexpr float LONGEST_FRAME = 0.1f;
 
 float Delta();
 float RealDelta();
+// Real time as a countdown should spend it: a longer frame counts as LONGEST_FRAME, so that a stall, or a process
+// that was stopped, does not use up what is meant for play.
+float RealStep();
 double Now();
 double RealNow();
 std::int64_t Frame();
