@@ -233,6 +233,18 @@ TEST_F(PrefsStore, ADamagedPageOfTheTableLosesOnlyItsRows) {
     EXPECT_TRUE(fs::exists(aside));
 }
 
+TEST_F(PrefsStore, ASaveCutShortAfterItsTableGoesOnFromIt) {
+    // A small save: the list of tables, the table, and its index last.
+    Prefs::Set("crowns", "1234");
+    EndRun();
+    ASSERT_EQ(fs::file_size(file), 3 * PAGE);
+    fs::resize_file(file, 2 * PAGE);
+    const std::string damaged = Bytes(file);
+    Restart();
+    EXPECT_EQ(Prefs::Get("crowns"), "1234");
+    EXPECT_EQ(Bytes(aside), damaged);
+}
+
 TEST_F(PrefsStore, ALogWithoutItsDatabaseIsReadAndSetAside) {
     Prefs::Set("crowns", "1234");
     ASSERT_TRUE(Prefs::Flush());

@@ -125,7 +125,7 @@ PrefsFile::Values PrefsFile::Salvage() const {
         }
         if (Exists(path + "-wal")) fs::copy_file(path + "-wal", copy + "-wal");
 
-        Database file = Database::ForReading(copy);
+        Database file = Database::ForSalvage(copy);
         // Past a damaged page of the table, the rows behind it read from the other end. No index is trusted.
         for (const char* order : {"", " ORDER BY rowid DESC"}) {
             try {
