@@ -223,6 +223,19 @@ TEST_F(PrefsStore, ADamagedSaveWhoseRowsReadGoesOnFromThemAndIsKeptBeside) {
     }
 }
 
+TEST_F(PrefsStore, AMendCutOffBeforeItsLastStepIsFinishedAtTheNextStart) {
+    SavePlayer();
+    AddUnusedPage(file);
+    Restart();
+    EndRun();
+    // As if the game ended between the two renames.
+    fs::rename(file, file.string() + ".mended");
+    Restart();
+    ExpectThePlayer();
+    EXPECT_FALSE(fs::exists(file.string() + ".mended"));
+    EXPECT_TRUE(fs::exists(aside));
+}
+
 TEST_F(PrefsStore, ADamagedPageOfTheTableLosesOnlyItsRows) {
     SavePlayer();
     BreakTheFirstLeaf(file);

@@ -125,6 +125,11 @@ PrefsFile::~PrefsFile() {
 }
 
 PrefsFile::Values PrefsFile::Read() {
+    if (!Exists(path) && !Exists(path + "-wal") && Exists(path + ".mended")) {
+        // The game ended after the damaged save was set aside, and before the mended one took its place.
+        std::error_code ignored;
+        fs::rename(path + ".mended", path, ignored);
+    }
     std::string reason;
     if (Exists(path)) {
         reason = LogDamage(path + "-wal");
