@@ -4,6 +4,8 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 
 #include "engine/core/run_state.h"
 #include "engine/platform/prefs.h"
@@ -18,28 +20,58 @@ constexpr float LARGEST_FLOAT = std::numeric_limits<float>::max();
 using Json =
     nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
-// The members of `stored` that `written` lacks. Those inside entries of lists are not looked for.
-Json Unknown(const Json& stored, const Json& written) {
-    Json unknown = Json::object();
-    if (!stored.is_object() || !written.is_object()) return unknown;
-    for (const auto& [name, value] : stored.items()) {
-        if (!written.contains(name)) unknown[name] = value;
+// Adds the members of `stored` that `written` lacks, also inside its objects and the entries of its lists, and tells
+// whether there were any. An entry of a list is known by its first member, which says what the entry is about.
+bool AddUnknown(Json& written, const Json& stored) {
+    bool added = false;
+    if (written.is_object() && stored.is_object()) {
+        for (const auto& [name, value] : stored.items()) {
+            const auto member = written.find(name);
+            if (member == written.end()) {
+                written[name] = value;
+                added = true;
+            } else {
+                added |= AddUnknown(member.value(), value);
+            }
+        }
+    } else if (written.is_array() && stored.is_array()) {
+        const auto sameKey = [](const Json& one, const Json& other) {
+            return one.is_object() && other.is_object() && !one.empty() && !other.empty() &&
+                   one.begin().key() == other.begin().key() && one.begin().value() == other.begin().value();
+        };
+        std::vector<bool> taken(stored.size());
+        for (Json& entry : written) {
+            for (std::size_t place = 0; place < stored.size(); ++place) {
+                if (taken[place] || !sameKey(entry, stored[place])) continue;
+                taken[place] = true;
+                added |= AddUnknown(entry, stored[place]);
+                break;
+            }
+        }
     }
-    return unknown;
+    return added;
+}
+
+// What another build stored, when it holds members that this one does not know.
+std::optional<Json> Foreign(const std::string& text, const Json& written) {
+    Json stored = Json::parse(text, nullptr, false);
+    Json merged = written;
+    if (!AddUnknown(merged, stored)) return std::nullopt;
+    return stored;
 }
 
 // What another build stored that this one does not know, so that moving between builds loses nothing. It is found
 // again whenever the stored text is not the one last written here.
 struct KeptMembers {
     std::string text;
-    Json unknown = Json::object();
+    std::optional<Json> foreign;
 };
 using AllKeptMembers = std::map<std::string, KeptMembers, std::less<>>;
 
 class RecordWriter : public RecordFields {
 public:
     const Json& Root() const { return root; }
-    void Add(const Json& unknown) { root.update(unknown); }
+    void AddUnknown(const Json& stored) { ::AddUnknown(root, stored); }
     std::string Text() const { return root.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
     Record::Listing Listing() const {
@@ -148,14 +180,14 @@ void Store(std::string_view key, Record::Form form, const Record::Visit& visit, 
     if (kept == allKept.end()) kept = allKept.try_emplace(std::string(key)).first;
     const std::optional<std::string> stored = Prefs::Get(key);
     if (readText) {
-        kept->second.unknown = Unknown(Json::parse(*readText, nullptr, false), writer.Root());
+        kept->second.foreign = Foreign(*readText, writer.Root());
     } else if (!stored) {
-        kept->second.unknown = Json::object();
+        kept->second.foreign.reset();
     } else if (*stored != kept->second.text) {
         const std::string text = form == Record::Form::Encrypted ? LocalStorageUtils::GetString(key) : *stored;
-        kept->second.unknown = Unknown(Json::parse(text, nullptr, false), writer.Root());
+        kept->second.foreign = Foreign(text, writer.Root());
     }
-    writer.Add(kept->second.unknown);
+    if (kept->second.foreign) writer.AddUnknown(*kept->second.foreign);
 
     if (form == Record::Form::Encrypted) {
         LocalStorageUtils::SetString(key, writer.Text());

@@ -223,6 +223,19 @@ TEST_F(PrefsStore, ADamagedSaveWhoseRowsReadGoesOnFromThemAndIsKeptBeside) {
     }
 }
 
+TEST_F(PrefsStore, AMendCutOffBeforeItsLastStepIsFinishedAtTheNextStart) {
+    SavePlayer();
+    AddUnusedPage(file);
+    Restart();
+    EndRun();
+    // As if the game ended between the two renames.
+    fs::rename(file, file.string() + ".mended");
+    Restart();
+    ExpectThePlayer();
+    EXPECT_FALSE(fs::exists(file.string() + ".mended"));
+    EXPECT_TRUE(fs::exists(aside));
+}
+
 TEST_F(PrefsStore, ADamagedPageOfTheTableLosesOnlyItsRows) {
     SavePlayer();
     BreakTheFirstLeaf(file);
@@ -231,6 +244,18 @@ TEST_F(PrefsStore, ADamagedPageOfTheTableLosesOnlyItsRows) {
     EXPECT_FALSE(Prefs::Has("crowns"));
     EXPECT_EQ(Prefs::Get("row 49"), std::string(200, 'x'));
     EXPECT_TRUE(fs::exists(aside));
+}
+
+TEST_F(PrefsStore, ASaveCutShortAfterItsTableGoesOnFromIt) {
+    // A small save: the list of tables, the table, and its index last.
+    Prefs::Set("crowns", "1234");
+    EndRun();
+    ASSERT_EQ(fs::file_size(file), 3 * PAGE);
+    fs::resize_file(file, 2 * PAGE);
+    const std::string damaged = Bytes(file);
+    Restart();
+    EXPECT_EQ(Prefs::Get("crowns"), "1234");
+    EXPECT_EQ(Bytes(aside), damaged);
 }
 
 TEST_F(PrefsStore, ALogWithoutItsDatabaseIsReadAndSetAside) {
@@ -245,6 +270,46 @@ TEST_F(PrefsStore, ALogWithoutItsDatabaseIsReadAndSetAside) {
     Restart();
     EXPECT_EQ(Prefs::Get("crowns"), "1234");
     EXPECT_EQ(Bytes(aside.string() + "-wal"), log);
+}
+
+TEST_F(PrefsStore, ADamagedLogIsSetAsideAndReadUpToTheDamage) {
+    struct Case {
+        const char* name;
+        bool inTheHeader;
+        std::optional<std::string> crowns;
+    };
+    for (const auto& [name, inTheHeader, crowns] :
+         {Case{"a damaged frame", false, "1"}, Case{"a damaged header", true}}) {
+        SCOPED_TRACE(name);
+        EndRun();
+        fs::remove_all(folder.Path());
+        Restart();
+        // While the game runs, each commit adds its frames to the log.
+        Prefs::Set("crowns", "1");
+        ASSERT_TRUE(Prefs::Flush());
+        const std::string database = Bytes(file);
+        const std::size_t firstCommitEnd = fs::file_size(file.string() + "-wal");
+        Prefs::Set("crowns", "2");
+        ASSERT_TRUE(Prefs::Flush());
+        Prefs::Set("crowns", "3");
+        ASSERT_TRUE(Prefs::Flush());
+        const std::string frames = Bytes(file.string() + "-wal");
+        EndRun();
+        std::ofstream(file, std::ios::binary) << database;
+        std::ofstream(file.string() + "-wal", std::ios::binary) << frames;
+        // In the page size, or in the page of the second commit's first frame, behind its header of 24 bytes.
+        Overwrite(file.string() + "-wal", inTheHeader ? 8 : firstCommitEnd + 24 + 100, "\x5A\xA5");
+        const std::string damagedLog = Bytes(file.string() + "-wal");
+
+        const Log::Capture told;
+        Restart();
+        EXPECT_EQ(Prefs::Get("crowns"), crowns);
+        // Compared as truths, which spares a failure the printing of whole pages.
+        EXPECT_TRUE(Bytes(aside) == database);
+        EXPECT_TRUE(Bytes(aside.string() + "-wal") == damagedLog);
+        EXPECT_EQ(Prefs::TakeNotices().size(), 1);
+        EXPECT_EQ(CountLines(told, "write-ahead log"), 1);
+    }
 }
 
 TEST_F(PrefsStore, ADamagedSaveThatCannotBeSetAsideIsNeverWrittenOver) {

@@ -249,4 +249,36 @@ TEST_F(Records, MembersOfANewerBuildAreWrittenBack) {
     EXPECT_EQ(Stored("purse"), R"({"crowns":0})");
 }
 
+TEST_F(Records, MembersOfANewerBuildInsideEntriesAreWrittenBack) {
+    struct Coin {
+        int kind = 0;
+        int count = 0;
+        void Members(RecordFields& fields) {
+            fields.Key("kind", kind);
+            fields.Member("count", count);
+        }
+    };
+    struct Purse {
+        std::vector<Coin> coins;
+        void Members(RecordFields& fields) { fields.Member("coins", coins); }
+    };
+    Restart();
+    Prefs::Set("purse", R"({"coins":[{"kind":1,"count":5,"minted":1710},{"kind":2,"count":7,"shine":{"level":3}}]})");
+    Restart();
+    Purse purse;
+    ASSERT_TRUE(Record::Load("purse", purse, Record::Form::Clear));
+    // An entry keeps its own members wherever it moves, and a new one has none.
+    std::swap(purse.coins[0], purse.coins[1]);
+    purse.coins[0].count += 1;
+    purse.coins.push_back({3, 1});
+    Record::Save("purse", purse, Record::Form::Clear);
+    EXPECT_EQ(Stored("purse"),
+              R"({"coins":[{"kind":2,"count":8,"shine":{"level":3}},{"kind":1,"count":5,"minted":1710},)"
+              R"({"kind":3,"count":1}]})");
+    // Those of an entry that is gone go with it.
+    purse.coins.erase(purse.coins.begin() + 1);
+    Record::Save("purse", purse, Record::Form::Clear);
+    EXPECT_EQ(Stored("purse"), R"({"coins":[{"kind":2,"count":8,"shine":{"level":3}},{"kind":3,"count":1}]})");
+}
+
 }  // namespace

@@ -85,6 +85,11 @@ Database Database::ForReading(const std::string& file) {
     return {file, "mode=ro&vfs=unix-none", "PRAGMA locking_mode = EXCLUSIVE;" + probe, true};
 }
 
+Database Database::ForSalvage(const std::string& file) {
+    // Else SQLite refuses the whole file, tables that are whole included.
+    return {file, "mode=rw", "PRAGMA writable_schema = ON; SELECT count(*) FROM sqlite_master", true};
+}
+
 void Database::CheckIntegrity() {
     QueryRows check = Query("PRAGMA integrity_check(1)");
     if (check.Next() && check.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, check.Text(0));

@@ -48,6 +48,8 @@ public:
     Database(const std::string& file, const char* schema);
     // Opens a file that nobody is writing and leaves it as it is, also on a full or read-only disk.
     static Database ForReading(const std::string& file);
+    // Opens a damaged copy for what it still holds, also when the list of tables names a page that the file lacks.
+    static Database ForSalvage(const std::string& file);
 
     // Throws when the file is damaged anywhere.
     void CheckIntegrity();

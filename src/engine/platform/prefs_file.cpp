@@ -6,8 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -42,6 +46,64 @@ void RestoreHeaderString(const std::string& path) {
     file.write(HEADER_STRING.data(), static_cast<std::streamsize>(HEADER_STRING.size()));
 }
 
+// The log's format: a header of 32 bytes, then frames of a 24-byte header and a page. Numbers are big-endian.
+constexpr std::size_t LOG_HEADER = 32, FRAME_HEADER = 24;
+
+std::uint32_t Word(std::string_view bytes, std::size_t at, bool bigEndian) {
+    std::uint32_t number = 0;
+    for (std::size_t place = 0; place < 4; ++place) {
+        number = number << 8 | static_cast<std::uint8_t>(bytes[at + (bigEndian ? place : 3 - place)]);
+    }
+    return number;
+}
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) { return Word(bytes, at, true); }
+
+// SQLite's running sum over 32-bit words, read in the order that the log's first number names.
+using LogSum = std::array<std::uint32_t, 2>;
+LogSum AddToSum(LogSum sum, std::string_view bytes, bool bigEndian) {
+    for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+        sum[0] += Word(bytes, at, bigEndian) + sum[1];
+        sum[1] += Word(bytes, at + 4, bigEndian) + sum[0];
+    }
+    return sum;
+}
+
+LogSum StoredSum(std::string_view bytes, std::size_t at) { return {BigEndian(bytes, at), BigEndian(bytes, at + 4)}; }
+
+// SQLite reads a log up to its first damaged frame, or not at all when its header is damaged, says nothing, and its
+// next commit goes over what it left. Empty unless a commit would be lost: a frame of the log's own that is sound is
+// checked against the sum in the frame before it, so that it counts also behind a damaged one.
+std::string LogDamage(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string log{std::istreambuf_iterator<char>(file), {}};
+    if (log.size() <= LOG_HEADER) return {};
+    const std::string_view bytes(log);
+    const std::uint32_t magic = BigEndian(bytes, 0), pageSize = BigEndian(bytes, 8);
+    const bool bigEndian = magic == 0x377f0683;
+    if ((magic != 0x377f0682 && !bigEndian) || BigEndian(bytes, 4) != 3007000 || pageSize < 512 || pageSize > 65536 ||
+        !std::has_single_bit(pageSize) || AddToSum({}, bytes.substr(0, 24), bigEndian) != StoredSum(bytes, 24)) {
+        return "its write-ahead log has a damaged header";
+    }
+    LogSum before = StoredSum(bytes, 24);
+    std::optional<std::size_t> firstDamaged;
+    for (std::size_t frame = 0, at = LOG_HEADER; at + FRAME_HEADER + pageSize <= bytes.size();
+         ++frame, at += FRAME_HEADER + pageSize) {
+        LogSum sum = AddToSum(before, bytes.substr(at, 8), bigEndian);
+        sum = AddToSum(sum, bytes.substr(at + FRAME_HEADER, pageSize), bigEndian);
+        // Frames of an earlier round through the log have other salts.
+        const bool sound = BigEndian(bytes, at) != 0 && bytes.substr(at + 8, 8) == bytes.substr(16, 8) &&
+                           sum == StoredSum(bytes, at + 16);
+        const bool isCommit = BigEndian(bytes, at + 4) != 0;
+        if (!sound && !firstDamaged) firstDamaged = frame;
+        if (sound && isCommit && firstDamaged) {
+            return fmt::format("its write-ahead log is damaged at frame {}", *firstDamaged + 1);
+        }
+        before = StoredSum(bytes, at + 16);
+    }
+    return {};
+}
+
 }  // namespace
 
 PrefsFile::PrefsFile(const std::string& folder) : path((fs::path(folder) / "save.db").string()) {
@@ -63,10 +125,16 @@ PrefsFile::~PrefsFile() {
 }
 
 PrefsFile::Values PrefsFile::Read() {
+    if (!Exists(path) && !Exists(path + "-wal") && Exists(path + ".mended")) {
+        // The game ended after the damaged save was set aside, and before the mended one took its place.
+        std::error_code ignored;
+        fs::rename(path + ".mended", path, ignored);
+    }
     std::string reason;
     if (Exists(path)) {
+        reason = LogDamage(path + "-wal");
         try {
-            return ReadRows();
+            if (reason.empty()) return ReadRows();
         } catch (const DatabaseError& error) {
             // Playing on from nothing would write over a save that may be whole.
             if (!error.IsDamage()) throw std::runtime_error(fmt::format("Cannot read {}: {}", path, error.what()));
@@ -125,7 +193,7 @@ PrefsFile::Values PrefsFile::Salvage() const {
         }
         if (Exists(path + "-wal")) fs::copy_file(path + "-wal", copy + "-wal");
 
-        Database file = Database::ForReading(copy);
+        Database file = Database::ForSalvage(copy);
         // Past a damaged page of the table, the rows behind it read from the other end. No index is trusted.
         for (const char* order : {"", " ORDER BY rowid DESC"}) {
             try {
