@@ -87,8 +87,8 @@ shoot_home() {
     kill -TERM "$game"
     wait "$game"
 }
-for way in Whole Auto Age Texture; do shoot_home "$way"; done
-for way in Auto Age Texture; do
+for way in Whole Auto Age Texture Copy; do shoot_home "$way"; done
+for way in Auto Age Texture Copy; do
     for moment in opened resized shown-again; do
         pixels=$(compare -metric AE -fuzz 12% "$shots/Whole-$moment.png" "$shots/$way-$moment.png" null: 2>&1 || true)
         total=$(identify -format '%[fx:w*h]' "$shots/Whole-$moment.png")

@@ -21,6 +21,9 @@ std::string_view HowFramesAreDrawn(Redraw way) {
         case Redraw::Age:
             return "A frame is drawn over the last one in the window's buffer, by the age its driver tells";
         case Redraw::Texture: return "A frame is drawn over the last one in a texture";
+        case Redraw::Copy:
+            return "A frame is drawn over the last one in the window's back buffer, and copied to the window where it "
+                   "changed";
         default: return "Each frame is drawn whole";
     }
 }

@@ -85,7 +85,46 @@ std::function<int()> GlxReader() {
     };
 }
 
+std::function<void(const std::vector<PixelRect>&)> GlxCopier(SDL_Window* window) {
+    auto* currentDisplay = Find<glx::Display*()>("glXGetCurrentDisplay");
+    auto* currentDrawable = Find<glx::Drawable()>("glXGetCurrentDrawable");
+    auto* currentContext = Find<glx::Context()>("glXGetCurrentContext");
+    auto* queryContext = Find<int(glx::Display*, glx::Context, int, int*)>("glXQueryContext");
+    auto* queryExtensions = Find<const char*(glx::Display*, int)>("glXQueryExtensionsString");
+    auto* copy = Find<void(glx::Display*, glx::Drawable, int, int, int, int)>("glXCopySubBufferMESA");
+    if (!currentDisplay || !currentDrawable || !currentContext || !queryContext || !queryExtensions || !copy) return {};
+    glx::Display* display = currentDisplay();
+    glx::Context context = currentContext();
+    int screen = 0;
+    if (!display || !context || !currentDrawable()) return {};
+    queryContext(display, context, glx::SCREEN, &screen);
+    if (!HasWord(queryExtensions(display, screen), "GLX_MESA_copy_sub_buffer")) return {};
+    return [=](const std::vector<PixelRect>& areas) {
+        glx::Display* now = currentDisplay();
+        const glx::Drawable drawable = now ? currentDrawable() : 0;
+        if (!drawable) return;
+        int width = 0, height = 0;
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        // From the bottom left, as OpenGL counts.
+        for (const PixelRect& area : areas) copy(now, drawable, area.x, height - area.y - area.h, area.w, area.h);
+    };
+}
+
 }  // namespace
+
+std::function<void(const std::vector<PixelRect>&)> SubBufferCopier(SDL_Renderer* device) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(device, &info) != 0 || std::string_view(info.name) != "opengl") return {};
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return {};
+    if (SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) == SDL_TRUE) return {};
+    SDL_Window* window = SDL_RenderGetWindow(device);
+    if (!window || SDL_GL_GetCurrentWindow() != window || !SDL_GL_GetCurrentContext()) return {};
+    auto copy = GlxCopier(window);
+    if (!copy) return {};
+    return [window, copy = std::move(copy)](const std::vector<PixelRect>& areas) {
+        if (SDL_GL_GetCurrentWindow() == window) copy(areas);
+    };
+}
 
 // SDL does not say whether its OpenGL context came through EGL or GLX, and a function looked up through one may be a
 // stub of the other, so the video driver tells which is asked.

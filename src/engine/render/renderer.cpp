@@ -18,6 +18,9 @@ namespace {
 constexpr float MOST_REDRAWN_SHARE = 0.5f;
 // A window's buffer older than this is drawn whole; few drivers keep more than three.
 constexpr int MOST_AGE = 4;
+// Copying parts of the back buffer waits for this many frames in one size, each swapped whole: the driver learns a
+// new size of the window only from a swap, and a part outside its buffer would be refused.
+constexpr int SWAPPED_FRAMES = 30;
 // What a new texture holds is undefined; a loud colour shows at once a frame that trusted it.
 constexpr SDL_Color UNKNOWN_PICTURE{255, 0, 255, SDL_ALPHA_OPAQUE};
 
@@ -50,6 +53,7 @@ bool Renderer::AllowsDrafts() const { return pictures->allowsDrafts; }
 
 void Renderer::RedrawWhole() {
     isBufferKnown = false;
+    isWindowKnown = false;
     for (Kept& each : kept) each.shownAs.reset();
     shownChanges.clear();
 }
@@ -84,7 +88,12 @@ void Renderer::ChooseWay(glm::ivec2 size) {
     if (chosenIn == now) return;
     chosenIn = now;
     bufferAge = asked == Redraw::Auto || asked == Redraw::Age ? BufferAgeReader(device.get()) : nullptr;
-    way = asked == Redraw::Auto ? (bufferAge ? Redraw::Age : Redraw::Texture) : asked;
+    const bool mayCopy = (asked == Redraw::Auto && !bufferAge) || asked == Redraw::Copy;
+    copyToWindow = mayCopy ? SubBufferCopier(device.get()) : nullptr;
+    way = asked;
+    if (asked == Redraw::Auto) way = bufferAge ? Redraw::Age : copyToWindow ? Redraw::Copy : Redraw::Texture;
+    if (way == Redraw::Copy && !copyToWindow) way = Redraw::Whole;
+    framesInWay = 0;
     kept.clear();
     if (way == Redraw::Texture) {
         for (int i = 0; i < textureCount; ++i) {
@@ -128,6 +137,8 @@ int Renderer::AgeOfTarget(SDL_Texture*& target) {
     // Drawn again before it is shown, it holds the last frame.
     if (isDrawnSinceShown) return drawnInto == target ? 1 : 0;
     if (way == Redraw::Age) return bufferAge ? bufferAge() : 0;
+    // Not swapped since it was drawn, the back buffer holds the last frame.
+    if (way == Redraw::Copy) return 1;
     const std::optional<long long> shownAs = kept[turn].shownAs;
     return shownAs ? static_cast<int>(std::min<long long>(shownFrames - *shownAs, MOST_AGE + 1)) : 0;
 }
@@ -176,6 +187,7 @@ void Renderer::DrawWhole(SDL_Texture* target) {
     drawnInto = target;
     redrawnShare = 1;
     isShown = false;
+    isWindowKnown = false;
 }
 
 void Renderer::DrawAreas(SDL_Texture* target, const std::vector<PixelRect>& areas, const PixelRect& whole) {
@@ -217,8 +229,18 @@ void Renderer::SavePng(const std::string& path) const {
 // The window's buffer is undefined after it is shown, so a kept picture goes whole each time.
 void Renderer::Present() {
     if (isShown) return;
-    if (SDL_Texture* picture = ToShow()) SDL_RenderCopy(device.get(), picture, nullptr, nullptr);
-    SDL_RenderPresent(device.get());
+    if (way == Redraw::Copy && framesInWay >= SWAPPED_FRAMES) {
+        SDL_RenderFlush(device.get());
+        const glm::ivec2 size = PixelSize();
+        copyToWindow(isWindowKnown ? unshownChanges : std::vector{PixelRect{0, 0, size.x, size.y}});
+    } else {
+        if (SDL_Texture* picture = ToShow()) SDL_RenderCopy(device.get(), picture, nullptr, nullptr);
+        SDL_RenderPresent(device.get());
+        // After a swap the back buffer holds nothing known.
+        if (way == Redraw::Copy) isBufferKnown = false;
+    }
+    isWindowKnown = true;
+    ++framesInWay;
     if (!kept.empty()) {
         if (kept[turn].picture.get() == drawnInto) kept[turn].shownAs = shownFrames;
         turn = (turn + 1) % kept.size();

@@ -19,13 +19,16 @@ struct Bitmap;
 
 // How a frame finds the picture of the last one to draw over.
 enum class Redraw {
-    // Age where the window's driver tells it, Texture otherwise.
+    // Age where the window's driver tells it, Copy where it can copy parts of the back buffer, Texture otherwise.
     Auto,
     // In the window's buffer, bringing each up to date by what changed since it was last shown; where the driver does
     // not tell how old that is, every frame is drawn whole.
     Age,
     // In a texture that is copied to the window each time it is shown.
     Texture,
+    // In the window's back buffer, which is not swapped once the window's size has held for a moment: what changed
+    // is copied from it to the window. Where the driver cannot do that, every frame is drawn whole.
+    Copy,
     // Nowhere: every frame that is shown is drawn whole.
     Whole,
 };
@@ -57,7 +60,10 @@ public:
     // Shows the frame, unless the window shows it already.
     void Present();
     // The window has lost what it showed, as when it was covered or resized. Comes before the frame is drawn.
-    void ShowAgain() { isShown = false; }
+    void ShowAgain() {
+        isShown = false;
+        isWindowKnown = false;
+    }
     // The kept picture is lost, and the next frame is drawn whole.
     void RedrawWhole();
     // With more than one texture they take turns, as the buffers of a window that flips do, each drawn over by what
@@ -110,6 +116,11 @@ private:
     // Those the way was chosen in; nothing is chosen yet at first.
     std::optional<Circumstances> chosenIn;
     std::function<int()> bufferAge;
+    std::function<void(const std::vector<PixelRect>&)> copyToWindow;
+    // For Copy: whether the window shows what the back buffer held when it was last shown, and how many frames have
+    // been shown since the way was chosen.
+    bool isWindowKnown = false;
+    int framesInWay = 0;
     std::vector<Kept> kept;
     std::size_t turn = 0;
     // What changed in each of the last frames shown, the latest last, and since the last one shown.
