@@ -124,7 +124,8 @@ void Solver::Track(b2Body& body) {
     if (proxy == 0) {
         proxy = tree.CreateProxy(fixture->GetAABB(0), const_cast<b2Fixture*>(fixture)) + 1;
     } else {
-        tree.MoveProxy(static_cast<int>(proxy - 1), fixture->GetAABB(0), b2Vec2(0, 0));
+        // As in the world's tree, the bounds reach ahead of a moving body, which then seldom has to be moved in it.
+        tree.MoveProxy(static_cast<int>(proxy - 1), fixture->GetAABB(0), Time::FIXED_STEP * body.GetLinearVelocity());
     }
 }
 
