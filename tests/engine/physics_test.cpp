@@ -199,6 +199,39 @@ TEST(Physics, CastsFindLiveSolidsOfTheirLayersNearestAndOldestFirst) {
     EXPECT_EQ(line({0, 0}, {0, 9}, blue), "b");
 }
 
+// Casts search each layer's shapes apart from the bodies themselves, which must not fall behind them.
+TEST(Physics, CastsFindABodyWhereverItWasPutOrWentAndNotOnceItIsGone) {
+    Field field;
+    Object& post = field.Post("p", {0, 3});
+    Object& walker = field.Walker("position: [-3, 0], push: [0, 40]");
+    walker.SetName("w");
+    const auto line = [](Vec2 from, Vec2 to, const char* layers) {
+        return Names({Physics::Linecast(from, to, Mask(layers))});
+    };
+    field.Frame();
+    ASSERT_EQ(line({0, 0}, {0, 9}, "blue"), "p");
+
+    post.SetPosition({5, 3});
+    field.Frame();
+    EXPECT_EQ(line({0, 0}, {0, 9}, "blue"), "-");
+    EXPECT_EQ(line({5, 0}, {5, 9}, "blue"), "p");
+    post.SetScale(Vec2(3));
+    field.Frame();
+    EXPECT_EQ(line({6.2f, 0}, {6.2f, 9}, "blue"), "p");
+    post.SetActive(false);
+    field.Frame();
+    EXPECT_EQ(line({5, 0}, {5, 9}, "blue"), "-");
+    post.SetActive(true);
+    field.Frame();
+    EXPECT_EQ(line({5, 0}, {5, 9}, "blue"), "p");
+
+    field.Play(1);
+    const float reached = walker.Position().y;
+    ASSERT_GT(reached, 2);
+    EXPECT_EQ(line({-3, reached}, {-3, reached}, "red"), "w");
+    EXPECT_EQ(Names(Physics::OverlapCircle({-3, 0}, 0.6f, Mask("red"))), "");
+}
+
 TEST(Physics, RefusesAnUnknownLayerAtItsLine) {
     Field field;
     Stage::Define("lost", "components: [CircleCollider]\nradius: 1\nlayer: green");

@@ -73,7 +73,10 @@ DataNode DataNode::Parse(const std::string& yaml, std::string name) {
 const DataNode* DataNode::Find(std::string_view name) const {
     if (!IsMap()) return nullptr;
     for (const DataNode& item : items) {
-        if (item.key == name) return &item;
+        // Most keys differ in their length or their first letter, which spares the comparison of the rest.
+        if (item.key.size() == name.size() && (name.empty() || item.key.front() == name.front()) && item.key == name) {
+            return &item;
+        }
     }
     return nullptr;
 }

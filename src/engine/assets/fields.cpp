@@ -41,11 +41,15 @@ void Fields::Check(bool condition, std::string_view name, std::string_view expec
 
 const DataNode* Fields::Take(std::string_view name) {
     known.push_back(name);
-    return map.Find(name);
+    const DataNode* found = map.Find(name);
+    if (found && found - map.items.data() < 64) taken |= std::uint64_t{1} << (found - map.items.data());
+    return found;
 }
 
 void Fields::RejectUnknown() const {
-    for (const DataNode& item : map.items) {
+    for (std::size_t place = 0; place < map.items.size(); ++place) {
+        const DataNode& item = map.items[place];
+        if (place < 64 && (taken >> place & 1) != 0) continue;
         if (std::ranges::find(known, item.key) != known.end()) continue;
         item.Fail(fmt::format("unknown field, expected one of {}", fmt::join(known, ", ")));
     }

@@ -67,6 +67,8 @@ private:
     const DataNode& map;
     Object* owner;
     std::vector<std::string_view> known;
+    // Which of the map's first entries have been taken, so that only the others need looking for among the known.
+    std::uint64_t taken = 0;
 };
 
 void ReadField(const DataNode& node, bool& value, Object* owner);

@@ -7,6 +7,7 @@
 #include "engine/physics/shape.h"
 
 class b2Body;
+class b2DynamicTree;
 class b2World;
 class Collider;
 enum class BodyType;
@@ -28,7 +29,15 @@ public:
 private:
     friend class SolverBody;
 
+    // Casts and overlaps search each layer's shapes apart. The world's own tree holds every layer, and the great boxes
+    // of a fence round the field spoil its parts for a search.
+    void Track(b2Body& body);
+    void Untrack(b2Body& body);
+    template <class Visit>
+    void ForEachTree(LayerMask layers, Visit visit) const;
+
     std::unique_ptr<b2World> world;
+    std::unique_ptr<b2DynamicTree[]> trees;
 };
 
 // A body that never turns by itself, with at most one shape. The solver owns it from Create until Destroy.

@@ -49,7 +49,9 @@ bool IsInSight(const Graphic& graphic, const Rect& clip) {
 }  // namespace
 
 void Canvas::VisitAll(const Visitor& visit) {
-    for (const Canvas* canvas : BackToFront()) VisitTree(canvas->object(), {.clip = Screen::Bounds()}, visit);
+    for (const Canvas* canvas : BackToFront()) {
+        VisitTree(canvas->object(), {.canvas = canvas, .clip = Screen::Bounds()}, visit);
+    }
 }
 
 void Canvas::LayOutAll() {

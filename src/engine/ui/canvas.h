@@ -12,6 +12,7 @@ class Canvas : public Component {
 public:
     // What an object inherits from the groups and clips above it.
     struct Context {
+        const Canvas* canvas = nullptr;
         float alpha = 1;
         Rect clip;
         bool takesTouches = true;

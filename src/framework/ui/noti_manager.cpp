@@ -87,8 +87,12 @@ void NotiManager::Place() {
     const float stackHeight = toastSize.y + std::abs(offsetPosition.y) * static_cast<float>(notis.size() - 1);
     const float newestTop =
         container->WorldPosition().y - (container->Position().y - authoredPlace.y) + toastSize.y / 2;
-    const std::vector<ScreenMark> marks = FindScreenMarks(*object().GetInParents<Canvas>());
     const Rect screen = Screen::SafeInsets().Shrink(Rect::Around(Vec2(0), Screen::CanvasSize()));
+    Sight sight{FindScreenMarks(*object().GetInParents<Canvas>()), screen, toastSize, stackHeight, newestTop};
+    if (sight == searched) return;
+    searched = std::move(sight);
+    ++searches;
+    const std::vector<ScreenMark>& marks = searched.marks;
     using Matters = bool (*)(const ScreenMark&);
     const auto isClear = [&](float offset, Matters matters) {
         const float top = newestTop + offset;

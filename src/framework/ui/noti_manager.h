@@ -5,6 +5,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/template.h"
+#include "framework/ui/screen_marks.h"
 
 class Label;
 
@@ -31,8 +32,21 @@ public:
 
     void Declare(Fields& fields) override;
     void SyncPosition() const;
+    // How often the stack has looked for its place.
+    int Searches() const { return searches; }
 
 private:
+    // All that the stack's place follows from.
+    struct Sight {
+        std::vector<ScreenMark> marks;
+        Rect screen;
+        Vec2 toastSize{0};
+        float stackHeight = 0;
+        float newestTop = 0;
+
+        bool operator==(const Sight&) const = default;
+    };
+
     void OnCreate() override;
     void OnUpdate() override;
     void Show(std::string text, Color color);
@@ -47,4 +61,7 @@ private:
     Vec2 authoredPlace{0};
     float shift = 0;
     double settledAt = 0;
+    // What the last search saw. While nothing of it changes, neither does the place.
+    Sight searched;
+    int searches = 0;
 };

@@ -37,8 +37,7 @@ std::vector<ScreenMark> FindScreenMarks(const Canvas& overlay) {
     std::vector<ScreenMark> marks;
     const Rect screen = SafeRect();
     Canvas::VisitAll([&](Object& object, const Canvas::Context& context) {
-        const auto* canvas = object.GetInParents<Canvas>();
-        if (!canvas || canvas->sortOrder >= overlay.sortOrder || context.alpha <= 0) return;
+        if (context.canvas->sortOrder >= overlay.sortOrder || context.alpha <= 0) return;
         const Rect rect = object.WorldRect().Intersection(context.clip);
         if (rect.IsEmpty()) return;
         const auto* graphic = object.Get<Graphic>();
@@ -51,13 +50,13 @@ std::vector<ScreenMark> FindScreenMarks(const Canvas& overlay) {
         const auto* control = object.Get<Control>();
         const bool isText = label && label->IsRunning() && !label->Text().empty();
         const bool isControl = control && control->IsRunning() && control->IsInteractable() && context.takesTouches;
-        const bool scrolls = object.GetInParents<ScrollView>() != nullptr;
+        const auto scrolls = [&] { return object.GetInParents<ScrollView>() != nullptr; };
         if (isText) {
-            marks.push_back({object.WorldTransform() * label->LaidOut().bounds, &object, false, scrolls});
+            marks.push_back({object.WorldTransform() * label->LaidOut().bounds, &object, false, scrolls()});
         } else if (isControl) {
-            marks.push_back({rect, &object, false, scrolls});
+            marks.push_back({rect, &object, false, scrolls()});
         } else if (IsPicture(object, rect, context.alpha)) {
-            marks.push_back({rect, &object, true, scrolls});
+            marks.push_back({rect, &object, true, scrolls()});
         }
     });
     return marks;

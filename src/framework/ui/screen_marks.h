@@ -15,6 +15,8 @@ struct ScreenMark {
     bool isPicture = false;
     // In a list, which the player can scroll from under an overlay.
     bool scrolls = false;
+
+    bool operator==(const ScreenMark&) const = default;
 };
 
 // What a passing overlay should leave clear: texts, controls and pictures, as far as the last shade that lies over the

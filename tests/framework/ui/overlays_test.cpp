@@ -138,6 +138,22 @@ TEST_F(Overlays, ToastsStackDownwardsAndKeepTheirPlacesWhenOneEnds) {
     EXPECT_THAT(ToastHeights(), ElementsAre());
 }
 
+// The stack keeps clear of what the screen shows while a toast settles in, yet looks again only when that moves.
+TEST_F(Overlays, AToastSearchesForItsPlaceOnlyWhenTheScreenOrTheStackChanges) {
+    const auto searches = [] { return NotiManager::Instance->Searches(); };
+    NotiManager::AddNoti("one");
+    const int first = searches();
+    stage.Run(0.2f);
+    EXPECT_EQ(searches(), first);
+
+    PopupManager::ShowPopup<PlainPopup>();
+    stage.Run(0.2f);
+    const int followed = searches();
+    EXPECT_GT(followed, first + 1);
+    NotiManager::AddNoti("two");
+    EXPECT_EQ(searches(), followed + 1);
+}
+
 TEST_F(Overlays, AFlightHasAtMostTwentyIconsAndCallsBackForEach) {
     const std::tuple<TagType, int, int> cases[] = {
         {TagType::Crown, 0, 0}, {TagType::Crown, 1, 1}, {TagType::Gem, 35, 20}, {TagType::Click, 5, 0}};
