@@ -1,9 +1,9 @@
 #!/bin/bash
 # Starts the real game on the current display and checks that it opens a window, that it sleeps while the window is
 # hidden during a battle (next to no processor time, no analytics event) and wakes when it is shown, that it gives back
-# the memory of a huge window once it is small again, and that it leaves cleanly on SIGTERM. Then, for each way of
-# keeping the picture between frames, that the window shows what it shows when every frame is drawn whole: at first,
-# after a resize, and after it was hidden and shown again.
+# the memory of a huge window once it is small again, that it leaves cleanly on SIGTERM, and that it ends when its
+# display goes away. Then, for each way of keeping the picture between frames, that the window shows what it shows
+# when every frame is drawn whole: at first, after a resize, and after it was hidden and shown again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 save=$(mktemp -d)
@@ -65,6 +65,27 @@ kill -TERM "$game"
 wait "$game"
 test -s "$save/save.db"
 echo "The game opened its window, slept while it was hidden, and shut down cleanly."
+
+# When its display goes away, the game ends by itself, and soon.
+display_file=$(mktemp -p "$shots")
+Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+display_server=$!
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+lost=":$(head -1 "$display_file")"
+DISPLAY=$lost build/release/bin/crownmarch --save-dir "$save" >"$log" 2>&1 &
+game=$!
+DISPLAY=$lost timeout 30 xdotool search --sync --name '^Crownmarch$' >/dev/null
+sleep 2
+kill "$display_server"
+wait "$display_server" || true
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game" 2>/dev/null; then
+    kill -KILL "$game"
+    echo "The game went on after its display went away." >&2
+    exit 1
+fi
+wait "$game" || true
+echo "The game ended within 10 s of losing its display."
 
 # The home screen of a new player, taken in each way at three moments. Its Play button pulses and a hand points at it,
 # so a few pixels differ from one run to the next; a stale or empty area differs in far more.

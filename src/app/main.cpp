@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -87,6 +89,17 @@ void Play(Window& window, const LaunchOptions& options) {
     Engine::ShutDown();
 }
 
+// Set as main returns. An exit() before that comes from a library that gives up, as the windowing library does when
+// the display goes away, and destroying the static objects that background threads still wait on would never end.
+bool isReturning = false;
+
+void EndAtOnceUnlessReturning(int status, void* /*unused*/) {
+    if (isReturning) return;
+    // As after a kill: what the writer has not committed is lost.
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +109,7 @@ int main(int argc, char** argv) {
     AddLaunchOptions(commandLine, options);
     commandLine.add_flag("--check-data", checkOnly, "Only checks the authored data");
     CLI11_PARSE(commandLine, argc, argv);
+    on_exit(EndAtOnceUnlessReturning, nullptr);
 
     int status = EXIT_SUCCESS;
     try {
@@ -110,5 +124,6 @@ int main(int argc, char** argv) {
         status = EXIT_FAILURE;
     }
     Engine::ShutDown();
+    isReturning = true;
     return status;
 }

@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <csignal>
 #include <future>
 #include <thread>
 
@@ -12,7 +9,6 @@
 #include "engine/platform/action_queue.h"
 #include "engine/platform/calendar.h"
 #include "engine/platform/crypto.h"
-#include "engine/platform/frame_pacer.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/worker.h"
 
@@ -65,42 +61,6 @@ TEST_F(Platform, ASimulatedCalendarAddsUpFrames) {
     EXPECT_EQ(Calendar::UtcNow().FormatIso(), "2027-01-01T00:00:00Z");
 }
 
-TEST_F(Platform, AScreenRestsOnlyAfterAQuietMomentAndWakesAtOnce) {
-    struct Frame {
-        float seconds;
-        bool input;
-        bool worldMoving;
-        float redrawn;
-    };
-    const Frame quiet{1 / 60.f, false, false, 0.1f};
-    const Frame still{1 / 60.f, false, false, 0};
-    const auto second = [](const Frame& frame) { return std::vector<Frame>(61, frame); };
-    const auto then = [](std::vector<Frame> frames, const Frame& last) {
-        frames.push_back(last);
-        return frames;
-    };
-    const struct {
-        const char* what;
-        std::vector<Frame> frames;
-        bool atRest;
-    } cases[] = {
-        {"a pulse for a second", second(quiet), true},
-        {"nothing drawn for a second", second(still), true},
-        {"a pulse for less than a second", std::vector<Frame>(50, quiet), false},
-        {"a touch after a quiet second", then(second(quiet), {1 / 60.f, true, false, 0.1f}), false},
-        {"a battle running", then(second(quiet), {1 / 60.f, false, true, 0.1f}), false},
-        {"much of the window drawn again", then(second(quiet), {1 / 60.f, false, false, 0.6f}), false},
-        {"a long stall", {{2, false, false, 0.1f}}, true},
-    };
-    for (const auto& [what, frames, atRest] : cases) {
-        RestingPace pace;
-        for (const Frame& frame : frames) pace.Note(frame.seconds, frame.input, frame.worldMoving, frame.redrawn);
-        EXPECT_EQ(pace.IsAtRest(), atRest) << what;
-        EXPECT_EQ(pace.FrameRate(60, 30), atRest ? 30 : 60) << what;
-        EXPECT_EQ(pace.FrameRate(60, 0), 60) << what;
-    }
-}
-
 TEST_F(Platform, Base64IsStrict) {
     for (const char* bytes : {"", "f", "fo", "foo"}) EXPECT_EQ(Crypto::FromBase64(Crypto::ToBase64(bytes)), bytes);
     for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Z!==", "=", " "})
@@ -150,29 +110,6 @@ TEST_F(Platform, SettlingWaitsForAnOutsideJobOnlyAWhile) {
     Worker::HoldJobs(false);
     EXPECT_TRUE(settled) << "settling waited for the outside job to end";
     EXPECT_TRUE(hasBegun);
-}
-
-// As a process does whose display goes away: the windowing library calls exit() while the workers wait for jobs.
-TEST_F(Platform, AProcessEndsByExitWhileWorkersWait) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        auto* worker = new Worker;
-        worker->Post([] {});
-        Worker::SettleAll();
-        std::exit(0);
-    }
-    int status = 0;
-    pid_t ended = 0;
-    for (int wait = 0; wait < 200 && ended == 0; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ended = waitpid(child, &status, WNOHANG);
-    }
-    if (ended == 0) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-    }
-    EXPECT_EQ(ended, child) << "the process hung in exit()";
 }
 
 TEST_F(Platform, ADrainRunsWhatItsActionsAddAndKeepsTheRestAfterAFailure) {

@@ -20,12 +20,10 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds OUTSIDE_PATIENCE(250);
 
 // Jobs are few, so all workers share one lock; that makes "everyone is idle" a single fact.
-// These are never destroyed: a process can end in exit() while workers still wait, as when the display goes away,
-// and destroying a condition variable that a thread waits on never returns.
-std::mutex& mutex = *new std::mutex;
+std::mutex mutex;
 // Tells the workers that they may have a job to begin, and SettleAll that one has begun or ended.
-std::condition_variable& wake = *new std::condition_variable;
-std::condition_variable& changed = *new std::condition_variable;
+std::condition_variable wake;
+std::condition_variable changed;
 bool isHolding = false;
 bool isSettling = false;
 
