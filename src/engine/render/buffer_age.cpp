@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -60,53 +62,60 @@ std::function<int()> EglReader() {
     };
 }
 
+// The current drawable, through the entry points that every use of GLX here needs.
+struct Glx {
+    glx::Display* (*currentDisplay)() = Find<glx::Display*()>("glXGetCurrentDisplay");
+    glx::Drawable (*currentDrawable)() = Find<glx::Drawable()>("glXGetCurrentDrawable");
+
+    // Whether the current context's screen offers the extension.
+    bool Offers(const char* extension) const {
+        auto* currentContext = Find<glx::Context()>("glXGetCurrentContext");
+        auto* queryContext = Find<int(glx::Display*, glx::Context, int, int*)>("glXQueryContext");
+        auto* queryExtensions = Find<const char*(glx::Display*, int)>("glXQueryExtensionsString");
+        if (!currentDisplay || !currentDrawable || !currentContext || !queryContext || !queryExtensions) return false;
+        glx::Display* display = currentDisplay();
+        glx::Context context = currentContext();
+        int screen = 0;
+        if (!display || !context || !currentDrawable()) return false;
+        queryContext(display, context, glx::SCREEN, &screen);
+        return HasWord(queryExtensions(display, screen), extension);
+    }
+
+    // Empty when there is none now.
+    std::optional<std::pair<glx::Display*, glx::Drawable>> Current() const {
+        glx::Display* display = currentDisplay();
+        const glx::Drawable drawable = display ? currentDrawable() : 0;
+        if (!drawable) return std::nullopt;
+        return std::pair(display, drawable);
+    }
+};
+
 std::function<int()> GlxReader() {
-    auto* currentDisplay = Find<glx::Display*()>("glXGetCurrentDisplay");
-    auto* currentDrawable = Find<glx::Drawable()>("glXGetCurrentDrawable");
-    auto* currentContext = Find<glx::Context()>("glXGetCurrentContext");
-    auto* queryContext = Find<int(glx::Display*, glx::Context, int, int*)>("glXQueryContext");
-    auto* queryExtensions = Find<const char*(glx::Display*, int)>("glXQueryExtensionsString");
+    const Glx glx;
     auto* queryDrawable = Find<void(glx::Display*, glx::Drawable, int, unsigned*)>("glXQueryDrawable");
-    if (!currentDisplay || !currentDrawable || !currentContext || !queryContext || !queryExtensions || !queryDrawable)
-        return {};
-    glx::Display* display = currentDisplay();
-    glx::Context context = currentContext();
-    int screen = 0;
-    if (!display || !context || !currentDrawable()) return {};
-    queryContext(display, context, glx::SCREEN, &screen);
-    if (!HasWord(queryExtensions(display, screen), "GLX_EXT_buffer_age")) return {};
+    if (!queryDrawable || !glx.Offers("GLX_EXT_buffer_age")) return {};
     return [=] {
         unsigned age = 0;
-        glx::Display* now = currentDisplay();
-        const glx::Drawable drawable = now ? currentDrawable() : 0;
-        if (!drawable) return 0;
-        queryDrawable(now, drawable, glx::BACK_BUFFER_AGE, &age);
+        const auto current = glx.Current();
+        if (!current) return 0;
+        queryDrawable(current->first, current->second, glx::BACK_BUFFER_AGE, &age);
         return static_cast<int>(age);
     };
 }
 
 std::function<void(const std::vector<PixelRect>&)> GlxCopier(SDL_Window* window) {
-    auto* currentDisplay = Find<glx::Display*()>("glXGetCurrentDisplay");
-    auto* currentDrawable = Find<glx::Drawable()>("glXGetCurrentDrawable");
-    auto* currentContext = Find<glx::Context()>("glXGetCurrentContext");
-    auto* queryContext = Find<int(glx::Display*, glx::Context, int, int*)>("glXQueryContext");
-    auto* queryExtensions = Find<const char*(glx::Display*, int)>("glXQueryExtensionsString");
+    const Glx glx;
     auto* copy = Find<void(glx::Display*, glx::Drawable, int, int, int, int)>("glXCopySubBufferMESA");
-    if (!currentDisplay || !currentDrawable || !currentContext || !queryContext || !queryExtensions || !copy) return {};
-    glx::Display* display = currentDisplay();
-    glx::Context context = currentContext();
-    int screen = 0;
-    if (!display || !context || !currentDrawable()) return {};
-    queryContext(display, context, glx::SCREEN, &screen);
-    if (!HasWord(queryExtensions(display, screen), "GLX_MESA_copy_sub_buffer")) return {};
+    if (!copy || !glx.Offers("GLX_MESA_copy_sub_buffer")) return {};
     return [=](const std::vector<PixelRect>& areas) {
-        glx::Display* now = currentDisplay();
-        const glx::Drawable drawable = now ? currentDrawable() : 0;
-        if (!drawable) return;
+        const auto current = glx.Current();
+        if (!current) return;
         int width = 0, height = 0;
         SDL_GL_GetDrawableSize(window, &width, &height);
         // From the bottom left, as OpenGL counts.
-        for (const PixelRect& area : areas) copy(now, drawable, area.x, height - area.y - area.h, area.w, area.h);
+        for (const PixelRect& area : areas) {
+            copy(current->first, current->second, area.x, height - area.y - area.h, area.w, area.h);
+        }
     };
 }
 
