@@ -1,5 +1,6 @@
 #include "engine/platform/prefs.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -44,26 +47,21 @@ void AddUnusedPage(const fs::path& file) {
     Overwrite(file, 28, {char(pages >> 24), char(pages >> 16), char(pages >> 8), char(pages)});
 }
 
+// The first page of what the schema names so.
+std::int64_t RootPage(const fs::path& file, std::string_view which) {
+    Database database = Database::ForReading(file);
+    QueryRows rows = database.Query(fmt::format("SELECT rootpage FROM sqlite_master WHERE {}", which));
+    if (!rows.Next()) throw std::runtime_error(fmt::format("no {} in {}", which, file.string()));
+    return rows.Number(0);
+}
+
 void BreakTheIndex(const fs::path& file) {
-    std::int64_t root = 0;
-    {
-        Database database = Database::ForReading(file);
-        QueryRows rows = database.Query("SELECT rootpage FROM sqlite_master WHERE type = 'index'");
-        ASSERT_TRUE(rows.Next());
-        root = rows.Number(0);
-    }
-    Overwrite(file, (root - 1) * PAGE, std::string(PAGE, '\xAA'));
+    Overwrite(file, (RootPage(file, "type = 'index'") - 1) * PAGE, std::string(PAGE, '\xAA'));
 }
 
 // The table's first leaf, with the rows that were written first.
 void BreakTheFirstLeaf(const fs::path& file) {
-    std::int64_t root = 0;
-    {
-        Database database = Database::ForReading(file);
-        QueryRows rows = database.Query("SELECT rootpage FROM sqlite_master WHERE name = 'prefs'");
-        ASSERT_TRUE(rows.Next());
-        root = rows.Number(0);
-    }
+    const std::int64_t root = RootPage(file, "name = 'prefs'");
     const std::string page = Bytes(file).substr((root - 1) * PAGE, PAGE);
     // An interior page, whose first cell starts with the number of its leftmost child.
     ASSERT_EQ(page[0], 0x05);
