@@ -4,7 +4,16 @@
 #include "save/session_pref.h"
 #include "support/watch_ad.h"
 
-using GameSpeed = BattleScreen;
+class GameSpeed : public BattleScreen {
+protected:
+    // A battle on the x2 boost, with that much of it left.
+    void StartBoosted(float seconds) {
+        StartBattle([seconds] {
+            SessionPref::SetTimerGameSpeed(seconds);
+            SessionPref::SaveGameSpeed(2);
+        });
+    }
+};
 
 TEST_F(GameSpeed, TheFreeBoostIsDoubledOnlyByAWatchedVideo) {
     StartBattle();
@@ -28,10 +37,7 @@ TEST_F(GameSpeed, TheFreeBoostIsDoubledOnlyByAWatchedVideo) {
 }
 
 TEST_F(GameSpeed, ABoostSpendsRealSecondsOfPlayAndOutlivesARestart) {
-    StartBattle([] {
-        SessionPref::SetTimerGameSpeed(10);
-        SessionPref::SaveGameSpeed(2);
-    });
+    StartBoosted(10);
     EXPECT_EQ(Time::Scale(), 2);
     const float atStart = SessionPref::GetTimerGameSpeed();
     game->Wait(3);
@@ -54,10 +60,7 @@ TEST_F(GameSpeed, ABoostSpendsRealSecondsOfPlayAndOutlivesARestart) {
 
 // A process that was stopped, or a machine that stalled, comes back with one long frame.
 TEST_F(GameSpeed, ALongStallSpendsNoMoreOfTheBoostThanALongFrame) {
-    StartBattle([] {
-        SessionPref::SetTimerGameSpeed(100);
-        SessionPref::SaveGameSpeed(2);
-    });
+    StartBoosted(100);
     ASSERT_EQ(Time::Scale(), 2);
     const float before = SessionPref::GetTimerGameSpeed();
     Engine::RunFrame(30);
