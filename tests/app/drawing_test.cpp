@@ -11,7 +11,7 @@ using Drawing = Scenario;
 namespace {
 
 // Another renderer packs its atlas in another order, which may move a sample of an edge by a rounding. A stale or
-// missed area is further off than that, and so is the other row that an edge on a pixel's middle may take in a texture.
+// missed area is further off than that, and so is an edge a row off.
 int LargestDifference(const Bitmap& a, const Bitmap& b) {
     if (a.size != b.size) return 255;
     int largest = 0;
@@ -29,16 +29,16 @@ int LargestDifference(const Bitmap& a, const Bitmap& b) {
 TEST_F(Drawing, TheHomeScreenRedrawnInPartsMatchesItDrawnWhole) {
     options.size = {540, 960};
     StartAtHome();
-    // The same frame drawn whole into the same kind of target: the window, or a texture that is forgotten each time.
+    // The same frame drawn whole into the window, as it is shown after a change of the way.
     const std::unique_ptr<Window> reference = Window::Offscreen(options.size);
     Renderer& whole = reference->GetRenderer();
+    whole.SetRedraw(Redraw::Whole);
     const std::tuple<Redraw, int, std::string_view> paths[] = {{Redraw::Age, 1, "the window's buffer"},
                                                                {Redraw::Texture, 1, "a texture"},
                                                                {Redraw::Texture, 3, "three buffers"}};
     for (const auto& [way, textures, path] : paths) {
         Renderer& renderer = game->Draw().GetRenderer();
         renderer.SetRedraw(way, textures);
-        whole.SetRedraw(way == Redraw::Texture ? Redraw::Texture : Redraw::Whole, 2);
         int framesInParts = 0;
         for (int frame = 0; frame < 20; ++frame) {
             game->Frame();

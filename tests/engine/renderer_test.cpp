@@ -202,6 +202,8 @@ TEST_F(RendererTest, AFrameRedrawnInPartsEqualsTheSameFrameDrawnWhole) {
     };
     const auto paint = [&](Renderer& into, const Look& look) {
         into.DrawRect(WHOLE, {}, Palette::PANEL);
+        // Its edges lie on the middles of pixels, where a rule picks one side.
+        into.DrawRect({{5.5f, 45.5f}, {94.5f, 50.5f}}, {}, RED);
         into.DrawSprite(Sprites::Find("framed"), {{10, 10}, {90, 40}}, {}, {});
         into.DrawSprite(Sprites::Find("disc"), Rect::Around(look.mover, {12, 12}), {}, {.color = look.tint});
         into.DrawText(LayOutText(look.text, {.fontSize = 12}, {0, 0}), {.fontSize = 12}, {.origin = {50, 70}},

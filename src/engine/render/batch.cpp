@@ -49,23 +49,23 @@ void Batch::Add(SDL_Texture* texture, const Polygon& polygon, Color color) {
     pieces.push_back({texture, first, count, BoundsOf(corners), HashOf(texture, &vertices[first], count)});
 }
 
-int Batch::Submit(SDL_Renderer* device) const {
+int Batch::Submit(SDL_Renderer* device, int mirrorHeight) const {
     std::vector<const Piece*> all;
     all.reserve(pieces.size());
     for (const Piece& piece : pieces) all.push_back(&piece);
-    return Draw(device, all);
+    return Draw(device, all, mirrorHeight);
 }
 
-int Batch::Submit(SDL_Renderer* device, const SDL_Rect& within) const {
+int Batch::Submit(SDL_Renderer* device, const SDL_Rect& within, int mirrorHeight) const {
     std::vector<const Piece*> chosen;
     for (const Piece& piece : pieces) {
         if (SDL_HasIntersection(&piece.bounds, &within)) chosen.push_back(&piece);
     }
-    return Draw(device, chosen);
+    return Draw(device, chosen, mirrorHeight);
 }
 
 // Polygons that follow each other in the frame are drawn straight from it; others are gathered first.
-int Batch::Draw(SDL_Renderer* device, const std::vector<const Piece*>& chosen) const {
+int Batch::Draw(SDL_Renderer* device, const std::vector<const Piece*>& chosen, int mirrorHeight) const {
     int calls = 0;
     std::vector<SDL_Vertex> gathered;
     std::size_t runStart = 0;
@@ -75,11 +75,15 @@ int Batch::Draw(SDL_Renderer* device, const std::vector<const Piece*>& chosen) c
         const bool isWhole = chosen[i] - chosen[runStart] == static_cast<std::ptrdiff_t>(i - runStart);
         const SDL_Vertex* from = &vertices[chosen[runStart]->first];
         int count = piece.first + piece.count - chosen[runStart]->first;
-        if (!isWhole) {
+        if (!isWhole || mirrorHeight > 0) {
             gathered.clear();
             for (std::size_t j = runStart; j <= i; ++j) {
                 const auto begin = vertices.begin() + chosen[j]->first;
                 gathered.insert(gathered.end(), begin, begin + chosen[j]->count);
+            }
+            if (mirrorHeight > 0) {
+                for (SDL_Vertex& vertex : gathered)
+                    vertex.position.y = static_cast<float>(mirrorHeight) - vertex.position.y;
             }
             from = gathered.data();
             count = static_cast<int>(gathered.size());

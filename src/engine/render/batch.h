@@ -14,10 +14,11 @@ class Batch {
 public:
     // The polygon is in pixels.
     void Add(SDL_Texture* texture, const Polygon& polygon, Color color);
-    // Draws everything, and returns the number of calls that took.
-    int Submit(SDL_Renderer* device) const;
+    // Draws everything, and returns the number of calls that took. A mirror height above 0 draws it upside down in a
+    // target of that height.
+    int Submit(SDL_Renderer* device, int mirrorHeight = 0) const;
     // Draws, in their order, the polygons that reach into the rectangle of pixels.
-    int Submit(SDL_Renderer* device, const SDL_Rect& within) const;
+    int Submit(SDL_Renderer* device, const SDL_Rect& within, int mirrorHeight = 0) const;
     void Clear();
 
     // Where the two frames differ: every pixel that a polygon of either covers and the other lacks, in whole-pixel
@@ -35,7 +36,7 @@ private:
     };
 
     bool IsSame(const Piece& piece, const Batch& other, const Piece& otherPiece) const;
-    int Draw(SDL_Renderer* device, const std::vector<const Piece*>& chosen) const;
+    int Draw(SDL_Renderer* device, const std::vector<const Piece*>& chosen, int mirrorHeight) const;
 
     std::vector<SDL_Vertex> vertices;
     std::vector<Piece> pieces;
