@@ -187,12 +187,23 @@ shoot_still() {
     wait "$game"
 }
 for way in Whole Auto Age Texture Copy; do shoot_still "$way"; done
+# Pixels of which a colour is further off than that many levels of 255.
+pixels_off() {
+    convert "$1" "$2" -compose difference -composite -separate -evaluate-sequence max \
+        -threshold "$(awk -v levels="$3" 'BEGIN {print 100 * (levels + 0.5) / 255}')%" \
+        -format '%[fx:int(w * h * mean + 0.5)]' info:
+}
 for way in Auto Age Texture Copy; do
+    # A texture is drawn in upside down and turned back, which rounds a few colours a level apart from the window.
+    levels=0
+    [[ $way == Texture ]] && levels=1
     for moment in still grown-hidden shrunk grown; do
-        pixels=$(compare -metric AE "$shots/Whole-$moment.png" "$shots/$way-$moment.png" null: 2>&1 || true)
         size=$(identify -format '%wx%h' "$shots/$way-$moment.png")
-        echo "Kept by $way on the still screen, $moment to $size: $pixels pixels differ from the frame drawn whole."
-        [[ $pixels == 0 && $size == $(identify -format '%wx%h' "$shots/Whole-$moment.png") ]] ||
-            { echo "That is too many." >&2; exit 1; }
+        [[ $size == $(identify -format '%wx%h' "$shots/Whole-$moment.png") ]] ||
+            { echo "Kept by $way on the still screen, $moment, the window is $size." >&2; exit 1; }
+        pixels=$(pixels_off "$shots/Whole-$moment.png" "$shots/$way-$moment.png" "$levels")
+        echo "Kept by $way on the still screen, $moment to $size: $pixels pixels differ by more than $levels levels" \
+            "from the frame drawn whole."
+        ((pixels == 0)) || { echo "That is too many." >&2; exit 1; }
     done
 done

@@ -254,6 +254,36 @@ TEST_F(RendererTest, AFrameRedrawnInPartsEqualsTheSameFrameDrawnWhole) {
     }
 }
 
+// As the letters of a toast that grows: more things change than the fewest changes can be looked for in, all in a
+// corner.
+TEST_F(RendererTest, ManyChangesInASmallPartAreDrawnOnlyThere) {
+    const std::unique_ptr<Window> reference = Window::Offscreen(WHOLE.Size());
+    reference->GetRenderer().SetRedraw(Redraw::Whole);
+    const auto draw = [&](Renderer& into, int frame) {
+        into.BeginFrame(BLACK);
+        into.SetView({{1, 0}, {0, -1}, {0, SIDE}});
+        into.DrawRect(WHOLE, {}, Palette::PANEL);
+        into.DrawSprite(Sprites::Find("framed"), {{30, 30}, {90, 90}}, {}, {});
+        for (int i = 0; i < 150; ++i) {
+            const Vec2 at(3 + i % 15, 3 + i / 15);
+            into.DrawRect(Rect::Around(at, Vec2(1 + frame % 3)), {}, i % 2 ? RED : BLUE);
+        }
+        into.EndFrame();
+        Bitmap drawn = into.ReadPixels();
+        into.Present();
+        return drawn;
+    };
+    for (const auto& [way, textures, path] : REDRAW_PATHS) {
+        renderer.SetRedraw(way, textures);
+        for (int frame = 0; frame < 4; ++frame) draw(renderer, frame);
+        for (int frame = 4; frame < 8; ++frame) {
+            EXPECT_TRUE(draw(renderer, frame).pixels == draw(reference->GetRenderer(), frame).pixels) << path;
+            const bool isInParts = way == Redraw::Texture || (way == Redraw::Age && renderer.KnowsBufferAge());
+            EXPECT_EQ(renderer.RedrawnShare() < 0.1f, isInParts) << path << ": " << renderer.RedrawnShare();
+        }
+    }
+}
+
 // After the atlas starts afresh, a polygon like one of the last frame's may show another picture.
 TEST_F(RendererTest, AFrameAfterTheAtlasStartsAfreshIsDrawnWhole) {
     for (const auto& [way, textures, path] : REDRAW_PATHS) {

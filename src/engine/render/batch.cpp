@@ -8,7 +8,7 @@
 
 namespace {
 
-// Past this many polygons drawn, removed or moved, a frame is taken for wholly new.
+// Past this many polygons drawn, removed or moved, the fewest changes would take too long to find.
 constexpr int MOST_CHANGES = 96;
 
 std::size_t HashOf(SDL_Texture* texture, const SDL_Vertex* first, int count) {
@@ -106,10 +106,15 @@ bool Batch::IsSame(const Piece& piece, const Batch& other, const Piece& otherPie
                0;
 }
 
-std::optional<std::vector<PixelRect>> ChangedAreas(const Batch& last, const Batch& next) {
+std::vector<PixelRect> ChangedAreas(const Batch& last, const Batch& next) {
     const auto isSame = [&](std::size_t i, std::size_t j) { return last.IsSame(last.pieces[i], next, next.pieces[j]); };
-    const std::optional<Edit> edit = ShortestEdit(last.pieces.size(), next.pieces.size(), isSame, MOST_CHANGES);
-    if (!edit) return std::nullopt;
+    std::optional<Edit> edit = ShortestEdit(last.pieces.size(), next.pieces.size(), isSame, MOST_CHANGES);
+    // Many small things may change in a small part of the window, as the letters of a toast that grows.
+    if (!edit) {
+        edit = PairedEdit(
+            last.pieces.size(), next.pieces.size(), [&](std::size_t i) { return last.pieces[i].hash; },
+            [&](std::size_t j) { return next.pieces[j].hash; }, isSame);
+    }
     std::vector<PixelRect> areas;
     const auto add = [&](const SDL_Rect& bounds) { areas.push_back({bounds.x, bounds.y, bounds.w, bounds.h}); };
     for (const std::size_t i : edit->removed) add(last.pieces[i].bounds);

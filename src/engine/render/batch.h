@@ -22,8 +22,9 @@ public:
     void Clear();
 
     // Where the two frames differ: every pixel that a polygon of either covers and the other lacks, in whole-pixel
-    // rectangles. Outside them both draw the same. Nothing when the frames differ in too many places to tell.
-    friend std::optional<std::vector<PixelRect>> ChangedAreas(const Batch& last, const Batch& next);
+    // rectangles. Outside them both draw the same. Where they differ in many polygons, the areas may cover more than
+    // they must; how much of the window they cover tells whether drawing them costs less than drawing the whole.
+    friend std::vector<PixelRect> ChangedAreas(const Batch& last, const Batch& next);
 
 private:
     struct Piece {
