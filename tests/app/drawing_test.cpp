@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
@@ -56,4 +57,27 @@ TEST_F(Drawing, TheHomeScreenRedrawnInPartsMatchesItDrawnWhole) {
             EXPECT_GT(framesInParts, 10) << path;
         }
     }
+}
+
+// The home screen at rest, paced as the window paces it: 30 frames a second once it has settled, and 60 again at a
+// touch.
+TEST_F(Drawing, TheHomeScreenAtRestIsDrawnAtTheRestingRateUntilATouch) {
+    StartAtHome();
+    Renderer& renderer = game->Draw().GetRenderer();
+    renderer.SetRedraw(Redraw::Age);
+    const Engine::HostSettings& host = Engine::Host();
+    RestingPace pace;
+    const auto frame = [&](std::vector<InputEvent> input = {}) {
+        const bool hadInput = !input.empty();
+        game->Frame(std::move(input));
+        game->Draw();
+        pace.Note(1.0f / host.targetFrameRate, hadInput, Engine::IsWorldMoving(), renderer.RedrawnShare());
+        renderer.Present();
+        return pace.FrameRate(host.targetFrameRate, host.restingFrameRate);
+    };
+    for (int frames = 0; frames < host.targetFrameRate; ++frames) frame();
+    EXPECT_EQ(frame(), 30);
+    EXPECT_LT(renderer.RedrawnShare(), RestingPace::MOST_REDRAWN_SHARE);
+    // A press on an empty part of the sky.
+    EXPECT_EQ(frame({{InputEvent::Kind::Press, {20, 560}}}), 60);
 }

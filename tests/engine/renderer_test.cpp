@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 
+#include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/window.h"
 #include "engine/platform/worker.h"
@@ -313,6 +314,72 @@ TEST_F(RendererTest, AFrameAfterTheAtlasStartsAfreshIsDrawnWhole) {
         draw(true, "flipped");
         EXPECT_EQ(Colors({{30, 70}, {70, 30}}), "WR") << path;
         EXPECT_EQ(fresh.RedrawnShare(), 1) << path;
+    }
+}
+
+// The way asked for is forced to work around a driver, so a window that was huge and has shrunk, which gets a new
+// renderer, keeps it, and all else that the last renderer was told.
+TEST_F(RendererTest, ARendererMadeAfreshAfterAHugeWindowIsToldAllThatTheLastOneWas) {
+    const Log::Capture log;
+    const std::unique_ptr<Window> own = Window::Offscreen(WHOLE.Size());
+    const RendererSettings told{.redraw = Redraw::Texture, .textures = 2, .allowsDrafts = true, .logsWay = true};
+    own->GetRenderer().Apply(told);
+    const auto drawAt = [&](float side) {
+        own->Resize(Vec2(side));
+        own->PollEvents();
+        Renderer& fresh = own->GetRenderer();
+        fresh.BeginFrame(BLACK);
+        fresh.DrawRect(WHOLE, {}, BLUE);
+        fresh.EndFrame();
+        fresh.Present();
+    };
+    drawAt(SIDE);
+    own->Resize(Vec2(4096));
+    own->PollEvents();
+    drawAt(SIDE);
+    ASSERT_TRUE(log.Contains("the renderer starts afresh"));
+    EXPECT_EQ(own->GetRenderer().Settings(), told);
+    EXPECT_EQ(own->GetRenderer().Way(), Redraw::Texture);
+    EXPECT_EQ(std::ranges::count_if(log.Lines(),
+                                    [](const std::string& line) {
+                                        return line.find("drawn over the last one in a texture") != std::string::npos;
+                                    }),
+              2);
+}
+
+// Where the driver cannot keep the picture as asked, every frame is drawn whole, and the log says so and why.
+TEST_F(RendererTest, AWayTheDriverCannotGiveLeavesEachFrameDrawnWholeAndTheLogSaysWhy) {
+    struct Case {
+        const char* device;
+        Redraw asked, way;
+        std::string_view told;
+    };
+    const Case cases[] = {
+        {nullptr, Redraw::Age, Redraw::Age, "in the window's buffer, by the age its driver tells"},
+        {"software", Redraw::Age, Redraw::Whole,
+         "Each frame is drawn whole, since the window's driver does not tell how old its buffers are"},
+        {nullptr, Redraw::Copy, Redraw::Whole,
+         "Each frame is drawn whole, since the window's driver cannot copy parts of its back buffer"},
+        {"software", Redraw::Auto, Redraw::Texture, "drawn over the last one in a texture"},
+    };
+    for (const auto& [device, asked, way, told] : cases) {
+        const Log::Capture log;
+        if (device) setenv("SDL_RENDER_DRIVER", device, 1);
+        const std::unique_ptr<Window> own = Window::Offscreen(WHOLE.Size());
+        unsetenv("SDL_RENDER_DRIVER");
+        Renderer& drawn = own->GetRenderer();
+        drawn.Apply({.redraw = asked, .logsWay = true});
+        for (int frame = 0; frame < 3; ++frame) {
+            drawn.BeginFrame(BLACK);
+            drawn.DrawRect(WHOLE, {}, BLUE);
+            drawn.DrawRect({{10.0f + frame, 10}, {20.0f + frame, 20}}, {}, RED);
+            drawn.EndFrame();
+            drawn.Present();
+        }
+        EXPECT_EQ(drawn.Way(), way) << told;
+        EXPECT_EQ(drawn.RedrawnShare() == 1, way == Redraw::Whole) << told;
+        ASSERT_EQ(log.Lines().size(), 1) << told;
+        EXPECT_THAT(log.Lines()[0], testing::HasSubstr(told));
     }
 }
 

@@ -130,6 +130,8 @@ void Window::Open(const std::string& title, Vec2 size, unsigned flags) {
 
 Vec2 Window::PixelSize() const { return renderer->PixelSize(); }
 
+void Window::Resize(Vec2 pixels) { SDL_SetWindowSize(window.get(), RoundToInt(pixels.x), RoundToInt(pixels.y)); }
+
 bool Window::IsHidden() const {
     return isInBackground || (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
