@@ -153,7 +153,7 @@ tap_tab() {
         grep -o '\[.*\]' | tr -d '[]' | tr ',' ' ')
     xdotool mousemove --window "$window" $((x + w / 2)) $((y + h / 2)) click 1
     # The pointer leaves the window, so that nothing answers it.
-    xdotool mousemove 0 1079
+    xdotool mousemove 1279 1079
 }
 shoot_still() {
     local way=$1 save
@@ -162,10 +162,12 @@ shoot_still() {
     build/release/bin/crownmarch --save-dir "$save" --set "render.redraw=$way" >"$log" 2>&1 &
     game=$!
     window=$(timeout 30 xdotool search --sync --name '^Crownmarch$' | head -1)
+    # In the corner, so that it stays on the screen as it grows, and the pointer can leave it.
+    xdotool windowmove "$window" 0 0
     xdotool windowsize --sync "$window" 513 912
     sleep 6
     tap_tab cardTab
-    sleep 3
+    sleep 4
     import -window "$window" "$shots/$way-still.png"
     xdotool windowunmap --sync "$window"
     xdotool windowsize "$window" 700 1000
@@ -179,7 +181,7 @@ shoot_still() {
     tap_tab battleTab
     sleep 2
     tap_tab cardTab
-    sleep 3
+    sleep 4
     xdotool windowsize --sync "$window" 700 1000
     sleep 2
     import -window "$window" "$shots/$way-grown.png"

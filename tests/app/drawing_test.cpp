@@ -78,6 +78,5 @@ TEST_F(Drawing, TheHomeScreenAtRestIsDrawnAtTheRestingRateUntilATouch) {
     for (int frames = 0; frames < host.targetFrameRate; ++frames) frame();
     EXPECT_EQ(frame(), 30);
     EXPECT_LT(renderer.RedrawnShare(), RestingPace::MOST_REDRAWN_SHARE);
-    // A press on an empty part of the sky.
     EXPECT_EQ(frame({{InputEvent::Kind::Press, {20, 560}}}), 60);
 }

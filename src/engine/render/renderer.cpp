@@ -64,7 +64,6 @@ Renderer::Renderer(SDL_Window* window, const RendererSettings& initial)
     SDL_GetRendererInfo(device.get(), &info);
     const std::string_view driver = info.name ? info.name : "";
     isTargetMirrored = driver == "opengl" || driver == "opengles2";
-    settings = initial;
     Apply(initial);
 }
 
