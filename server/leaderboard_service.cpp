@@ -19,6 +19,8 @@ constexpr int MAX_COUNT = 100;
 constexpr int DEFAULT_COUNT = 10;
 constexpr int MAX_INT = std::numeric_limits<int>::max();
 constexpr int MIN_INT = std::numeric_limits<int>::min();
+// Real models and systems are a few dozen bytes at most; what is longer only pads each account on the disk.
+constexpr std::size_t MAX_DEVICE_TEXT_BYTES = 64;
 
 struct Refusal {
     int status;
@@ -71,6 +73,14 @@ const BoardRange& Board(const LeaderboardSettings& settings, std::string_view na
     return *board;
 }
 
+// At most `bytes` of a text in UTF-8, cut before a letter.
+std::string Cut(std::string text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    text.resize(bytes);
+    return text;
+}
+
 // An odd locale must not cost a player the login, so what is no country code counts as unknown.
 std::string CountryCode(std::string text) {
     if (text.size() != 2 || !std::ranges::all_of(text, IsLetter)) return {};
@@ -83,8 +93,8 @@ Json Login(LeaderboardStore& store, const Json& body) {
     Require(!deviceId.empty(), "deviceId must not be empty");
     const std::string token = Crypto::RandomSecret(TOKEN_BYTES);
     const PlayerId player = store.Login({.idHash = Crypto::Sha256Hex(deviceId),
-                                         .model = TextField(body, "deviceModel"),
-                                         .os = TextField(body, "os"),
+                                         .model = Cut(TextField(body, "deviceModel"), MAX_DEVICE_TEXT_BYTES),
+                                         .os = Cut(TextField(body, "os"), MAX_DEVICE_TEXT_BYTES),
                                          .country = CountryCode(TextField(body, "country"))},
                                         Crypto::Sha256Hex(token));
     return {{"playerId", std::to_string(player)}, {"token", token}};

@@ -186,6 +186,32 @@ TEST(LeaderboardSettings, GiveTheBoardsAndTheirRanges) {
     EXPECT_EQ(service.Handle({"GET", "/v1/boards/dungeon_board", {}, player}).status, 404);
 }
 
+// A login may carry a body of them, which would make each account that much larger on the disk.
+TEST_F(LeaderboardApi, StoresTheDevicesModelAndSystemCutBeforeALetter) {
+    const std::string sixtyFour(64, 'm'), emoji = "\U0001F4F1";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Pixel 8", "Pixel 8"},
+        {sixtyFour, sixtyFour},
+        {std::string(2000, 'm'), sixtyFour},
+        {"m" + Repeated("é", 40), "m" + Repeated("é", 31)},
+        {std::string(62, 'm') + emoji, std::string(62, 'm')},
+        {std::string(60, 'm') + emoji + "m", std::string(60, 'm') + emoji},
+    };
+    int device = 0;
+    for (const auto& [sent, kept] : cases) {
+        Accept({"POST",
+                "/v1/login",
+                {},
+                "",
+                json{{"deviceId", std::to_string(++device)}, {"deviceModel", sent}, {"os", sent}}.dump()});
+        Database stored = Database::ForReading(folder.Path() / "board.db");
+        QueryRows row = stored.Query("SELECT model, os FROM players WHERE id = ?", device);
+        ASSERT_TRUE(row.Next());
+        EXPECT_EQ(row.Text(0), kept) << sent.size();
+        EXPECT_EQ(row.Text(1), kept) << sent.size();
+    }
+}
+
 TEST_F(LeaderboardApi, StoresNeitherDeviceIdNorToken) {
     const std::string player = Login("a very secret device");
     Name(player, "Findable");
