@@ -201,15 +201,24 @@ ApiAnswer LeaderboardService::Handle(const ApiRequest& request) {
         return {200, answer.dump()};
     } catch (const Refusal& refusal) {
         return ErrorAnswer(refusal.status, refusal.reason);
-    } catch (const StoreBusy&) {
-        const auto wait = static_cast<int>(LeaderboardStore::BUSY_TIME.count());
-        ApiAnswer answer = ErrorAnswer(503, fmt::format("the leaderboard is busy; try again in {} s", wait));
-        answer.retryAfterSeconds = wait;
-        return answer;
+    } catch (const StoreUnavailable& refusal) {
+        return Unavailable(refusal.retryAfter);
+    } catch (const DatabaseError& error) {
+        Log::Error("The leaderboard failed a request: {}", error.what());
+        // A read from a disk that gives errors.
+        if (error.IsStorageFault()) return Unavailable(LeaderboardStore::STORAGE_WAIT);
+        return ErrorAnswer(500, "the leaderboard cannot reach its storage");
     } catch (const std::exception& error) {
         Log::Error("The leaderboard failed a request: {}", error.what());
         return ErrorAnswer(500, "the leaderboard cannot reach its storage");
     }
+}
+
+ApiAnswer LeaderboardService::Unavailable(std::chrono::seconds wait) {
+    ApiAnswer answer = ErrorAnswer(503, fmt::format("the leaderboard cannot store anything for now; try again in {} s",
+                                                    wait.count()));
+    answer.retryAfterSeconds = static_cast<int>(wait.count());
+    return answer;
 }
 
 ApiAnswer LeaderboardService::ErrorAnswer(int status, std::string_view reason) {

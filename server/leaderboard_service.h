@@ -39,12 +39,15 @@ public:
     ~LeaderboardService();
 
     // Any thread. A write is on the disk before it is answered with 200, and any other answer has changed nothing. A
-    // write that cannot have the file for now, as while a backup holds it, is answered 503 with a time to wait.
+    // write that cannot be made for now, as while a backup holds the file or the disk is full, is answered 503 with a
+    // time to wait; reads go on.
     ApiAnswer Handle(const ApiRequest& request);
 
     static ApiAnswer ErrorAnswer(int status, std::string_view reason);
 
 private:
+    static ApiAnswer Unavailable(std::chrono::seconds wait);
+
     const LeaderboardSettings settings;
     std::mutex mutex;
     std::unique_ptr<LeaderboardStore> store;

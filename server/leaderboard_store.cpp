@@ -6,6 +6,8 @@
 #include <chrono>
 #include <unordered_map>
 
+#include "engine/core/log.h"
+
 namespace {
 
 // A new login leaves the last few tokens valid, as requests that carry them may still be on their way.
@@ -121,8 +123,8 @@ std::optional<PlayerId> LeaderboardStore::PlayerOf(const std::string& tokenHash)
     const std::int64_t now = Now();
     if (!player || now - lastUsed <= touchInterval) return player;
     const bool ended = now - lastUsed > tokenIdleTime;
-    // A read must not wait for the file: a token that is not touched now is touched on a later request, and one that
-    // has ended is deleted at a later login.
+    // A read must not wait for the file, nor fail with the disk: a token that is not touched now is touched on a later
+    // request, and one that has ended is deleted by a later sweep.
     try {
         Write([&] {
             if (ended) {
@@ -131,7 +133,7 @@ std::optional<PlayerId> LeaderboardStore::PlayerOf(const std::string& tokenHash)
                 database.Run("UPDATE tokens SET last_used = ? WHERE hash = ?", now, tokenHash);
             }
         });
-    } catch (const StoreBusy&) {
+    } catch (const StoreUnavailable&) {
     }
     return ended ? std::nullopt : player;
 }
@@ -202,7 +204,8 @@ std::vector<BoardRow> LeaderboardStore::Around(const std::string& board, PlayerI
 
 void LeaderboardStore::Write(const Action& work) {
     if (writing) return work();
-    if (std::chrono::steady_clock::now() < refusingUntil) throw StoreBusy("the file was held by another program");
+    if (std::chrono::steady_clock::now() < refusingUntil)
+        throw StoreUnavailable("the file was held by another program", BUSY_TIME);
     FollowOtherWriters();
     writing = true;
     try {
@@ -210,9 +213,18 @@ void LeaderboardStore::Write(const Action& work) {
     } catch (const DatabaseError& error) {
         writing = false;
         moves.clear();
+        if (error.IsStorageFault()) {
+            // Once a minute, as a full disk may refuse thousands of writes a second.
+            if (const auto now = std::chrono::steady_clock::now(); now >= quietUntil) {
+                Log::Error("The disk refuses the board's writes, which are answered 503 until it takes them: {}",
+                           error.what());
+                quietUntil = now + std::chrono::minutes(1);
+            }
+            throw StoreUnavailable(error.what(), STORAGE_WAIT);
+        }
         if (!error.IsBusy()) throw;
         refusingUntil = std::chrono::steady_clock::now() + BUSY_TIME;
-        throw StoreBusy(error.what());
+        throw StoreUnavailable(error.what(), BUSY_TIME);
     } catch (...) {
         writing = false;
         moves.clear();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <fstream>
@@ -10,10 +11,12 @@
 
 #include "config/so_dungeon.h"
 #include "config/so_stage_data.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/temp_folder.h"
 #include "server/leaderboard_store.h"
+#include "support/failing_disk.h"
 #include "support/test_tables.h"
 #include "support/text.h"
 
@@ -146,6 +149,61 @@ TEST_F(LeaderboardApi, TakesOnlyPlacesThatTheGameCanReach) {
     }
     EXPECT_EQ(Board(ann).at(0).at("value"), 10031);
     EXPECT_EQ(Board(ann, "dungeon_board").at(0).at("value"), 3006);
+}
+
+// A full disk, a quota or a file system gone read-only, and one that cannot sync: each read that the file can answer
+// is answered, also when its token is due to be touched, and each write is refused until the disk takes it.
+TEST(LeaderboardOnAFailingDisk, AnswersTheReadsAndAsksTheWritesToWait) {
+    constexpr int REFUSALS[] = {SQLITE_FULL, SQLITE_IOERR_WRITE, SQLITE_IOERR_FSYNC};
+    for (const int refusal : REFUSALS) {
+        const TempFolder folder;
+        FailingDisk disk;
+        const Log::Capture log;
+        const std::string file = folder.Path() / "board.db";
+        LeaderboardService service(file, {.tokenIdleTime = std::chrono::hours(8)});
+        const auto send = [&](const std::string& method, const std::string& path, const std::string& player,
+                              const json& body = nullptr) {
+            return service.Handle({method, path, {}, player, body.is_null() ? "" : body.dump()});
+        };
+        const auto login = [&](const std::string& device) {
+            const ApiAnswer answer = send("POST", "/v1/login", "", {{"deviceId", device}});
+            return answer.status == 200 ? "Bearer " + json::parse(answer.body).at("token").get<std::string>() : "";
+        };
+        const std::string ann = login("ann"), bob = login("bob");
+        const auto score = [&](const std::string& player, int value) {
+            return send("PUT", "/v1/statistics", player,
+                        {{"statistics", {{{"name", "campaign_board"}, {"value", value}}}}});
+        };
+        ASSERT_EQ(score(ann, 1005).status, 200);
+        ASSERT_EQ(score(bob, 1003).status, 200);
+        const std::pair<std::string, std::string> reads[] = {{ann, "/v1/boards/campaign_board"},
+                                                             {bob, "/v1/boards/campaign_board/around-me"}};
+        std::vector<std::string> answered;
+        for (const auto& [player, path] : reads) answered.push_back(send("GET", path, player).body);
+        // Two hours unused, which a read is to note.
+        Database(file, "UPDATE tokens SET last_used = last_used - 7200");
+
+        disk.Refuse(refusal);
+        for (std::size_t i = 0; i < std::size(reads); ++i) {
+            const ApiAnswer answer = send("GET", reads[i].second, reads[i].first);
+            EXPECT_EQ(answer.status, 200) << refusal << ' ' << reads[i].second << ' ' << answer.body;
+            EXPECT_EQ(answer.body, answered[i]) << refusal;
+        }
+        const ApiAnswer writes[] = {send("POST", "/v1/login", "", {{"deviceId", "carol"}}),
+                                    send("POST", "/v1/login", "", {{"deviceId", "ann"}}),
+                                    send("PUT", "/v1/name", ann, {{"displayName", "Ann_1"}}), score(bob, 2001)};
+        for (const ApiAnswer& answer : writes) {
+            EXPECT_EQ(answer.status, 503) << refusal << ' ' << answer.body;
+            EXPECT_EQ(answer.retryAfterSeconds, LeaderboardStore::STORAGE_WAIT.count()) << refusal;
+        }
+        EXPECT_EQ(send("GET", reads[0].second, "Bearer guess").status, 401) << refusal;
+        EXPECT_TRUE(log.Contains("The disk refuses")) << refusal;
+
+        disk.Refuse(SQLITE_OK);
+        EXPECT_EQ(score(bob, 2001).status, 200) << refusal;
+        EXPECT_EQ(json::parse(send("GET", reads[0].second, ann).body).at("entries").at(0).at("value"), 2001) << refusal;
+        EXPECT_NE(login("carol"), "") << refusal;
+    }
 }
 
 TEST(LeaderboardSettings, KnowTheGamesChaptersAndDungeons) {
@@ -325,9 +383,9 @@ TEST(LeaderboardStore, AWriteThatFailsOrCannotHaveTheFileChangesNothing) {
     // Ann's token is due to be touched, which a read does when it can.
     Database other(file, "UPDATE tokens SET last_used = last_used - 7200");
     other.Run("BEGIN IMMEDIATE");
-    EXPECT_THROW(store.Submit(bob, {{"board", 7}}), StoreBusy);
-    EXPECT_THROW(store.SetName(ann, "Ann"), StoreBusy);
-    EXPECT_THROW(store.Login({.idHash = "carol"}, "carol's"), StoreBusy);
+    EXPECT_THROW(store.Submit(bob, {{"board", 7}}), StoreUnavailable);
+    EXPECT_THROW(store.SetName(ann, "Ann"), StoreUnavailable);
+    EXPECT_THROW(store.Login({.idHash = "carol"}, "carol's"), StoreUnavailable);
     EXPECT_EQ(store.PlayerOf("ann's token"), ann);
     EXPECT_EQ(store.Around("board", ann, 3).size(), 1);
 

@@ -26,6 +26,12 @@ bool DatabaseError::IsDamage() const { return code == SQLITE_NOTADB || code == S
 
 bool DatabaseError::IsBusy() const { return (code & 0xFF) == SQLITE_BUSY; }
 
+bool DatabaseError::IsStorageFault() const {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY ||
+           primary == SQLITE_CANTOPEN;
+}
+
 QueryRows::QueryRows(sqlite3_stmt* statement) : statement(statement, sqlite3_reset) {}
 
 bool QueryRows::Next() {
