@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,12 +44,23 @@ public:
     // time to wait; reads go on.
     ApiAnswer Handle(const ApiRequest& request);
 
+    // One batch of the sweep of tokens that have ended, short enough that a request waits behind it no more than a
+    // few milliseconds. Gives whether more may be left; the caller lets the requests in line go first before it asks
+    // for the next batch. A batch that cannot be written leaves its tokens for the next sweep.
+    bool SweepEndedTokens();
+    // How long the server lets requests go first between the batches of a sweep, and how long it waits between sweeps.
+    static constexpr std::chrono::milliseconds SWEEP_PAUSE{10};
+    static constexpr std::chrono::hours SWEEP_INTERVAL{1};
+
     static ApiAnswer ErrorAnswer(int status, std::string_view reason);
 
 private:
     static ApiAnswer Unavailable(std::chrono::seconds wait);
 
+    const std::string databaseFile;
     const LeaderboardSettings settings;
     std::mutex mutex;
     std::unique_ptr<LeaderboardStore> store;
+    // The sweep's own.
+    std::optional<Database> copier;
 };

@@ -106,10 +106,21 @@ PlayerId LeaderboardStore::Login(const KnownDevice& device, const std::string& t
             "DELETE FROM tokens WHERE id IN "
             "(SELECT id FROM tokens WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
             player, TOKENS_PER_PLAYER);
-        // Those of players who never came back.
-        database.Run("DELETE FROM tokens WHERE last_used < ?", now - tokenIdleTime);
     });
     return player;
+}
+
+int LeaderboardStore::SweepEndedTokens(int limit) {
+    int swept = 0;
+    Write([&] {
+        for (QueryRows gone = database.Query(
+                 "DELETE FROM tokens WHERE id IN (SELECT id FROM tokens WHERE last_used < ? LIMIT ?) RETURNING id",
+                 Now() - tokenIdleTime, limit);
+             gone.Next();) {
+            ++swept;
+        }
+    });
+    return swept;
 }
 
 std::optional<PlayerId> LeaderboardStore::PlayerOf(const std::string& tokenHash) {

@@ -68,6 +68,8 @@ public:
     PlayerId Login(const KnownDevice& device, const std::string& tokenHash);
     // Empty for a token that has ended.
     std::optional<PlayerId> PlayerOf(const std::string& tokenHash);
+    // Deletes up to `limit` of the tokens that have ended, those of players who never came back, and gives how many.
+    int SweepEndedTokens(int limit);
     void SetName(PlayerId player, const std::string& displayName);
     // A player's highest value stands.
     void Submit(PlayerId player, const std::vector<BoardScore>& scores);

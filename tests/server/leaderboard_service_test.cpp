@@ -17,6 +17,7 @@
 #include "engine/platform/temp_folder.h"
 #include "server/leaderboard_store.h"
 #include "support/failing_disk.h"
+#include "support/server_process.h"
 #include "support/test_tables.h"
 #include "support/text.h"
 
@@ -299,6 +300,53 @@ TEST(LeaderboardStore, OpensAFileFromBeforeTokensEnded) {
     EXPECT_EQ(store.Login({.idHash = "d"}, "new"), 1);
     EXPECT_EQ(store.PlayerOf("new"), 1);
     EXPECT_EQ(store.PlayerOf("old"), 1);
+}
+
+// A login must not wait for a million of them to be deleted; the sweep takes them a few at a time, and no other.
+TEST(LeaderboardStore, SweepsTheTokensThatEndedInBatchesAndNotAtALogin) {
+    const TempFolder folder;
+    const std::string file = folder.Path() / "board.db";
+    LeaderboardStore store(file, std::chrono::hours(1));
+    for (const char* player : {"ann", "bob", "carol", "dan", "eve"}) store.Login({.idHash = player}, player);
+    // Ann's, Bob's and Carol's are a day unused, Dan's not quite the hour.
+    Database other(file, "UPDATE tokens SET last_used = last_used - 86400 WHERE hash IN ('ann', 'bob', 'carol')");
+    other.Run("UPDATE tokens SET last_used = last_used - 3500 WHERE hash = 'dan'");
+    const auto stored = [&] {
+        std::vector<std::string> tokens;
+        for (QueryRows rows = other.Query("SELECT hash FROM tokens ORDER BY hash"); rows.Next();)
+            tokens.push_back(rows.Text(0));
+        return tokens;
+    };
+
+    store.Login({.idHash = "fay"}, "fay");
+    EXPECT_THAT(stored(), testing::ElementsAre("ann", "bob", "carol", "dan", "eve", "fay"));
+    EXPECT_EQ(store.SweepEndedTokens(2), 2);
+    EXPECT_EQ(stored().size(), 4);
+    EXPECT_EQ(store.SweepEndedTokens(2), 1);
+    EXPECT_EQ(store.SweepEndedTokens(2), 0);
+    EXPECT_THAT(stored(), testing::ElementsAre("dan", "eve", "fay"));
+    for (const char* player : {"dan", "eve", "fay"}) EXPECT_TRUE(store.PlayerOf(player)) << player;
+}
+
+TEST(LeaderboardServer, SweepsTheTokensThatEndedOnceItStarts) {
+    const TempFolder folder;
+    const std::string file = folder.Path() / "board.db";
+    {
+        LeaderboardStore store(file);
+        store.Batch([&] {
+            for (int i = 0; i < 250; ++i) store.Login({.idHash = std::to_string(i)}, std::to_string(i));
+        });
+    }
+    Database other(file, "UPDATE tokens SET last_used = last_used - 40 * 86400 WHERE player > 1");
+    const ServerProcess server(file);
+    std::int64_t left = 0;
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
+        QueryRows count = other.Query("SELECT count(*) FROM tokens");
+        left = count.Next() ? count.Number(0) : -1;
+        if (left == 1) break;
+    }
+    EXPECT_EQ(left, 1);
 }
 
 TEST(LeaderboardStore, RanksLikeASortedListOfFirstArrivals) {
