@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -67,13 +68,43 @@ std::optional<std::int64_t> FirstNumber(QueryRows rows) {
 }  // namespace
 
 LeaderboardStore::LeaderboardStore(const std::string& file, std::chrono::seconds tokenIdleTime)
-    : database(file, SCHEMA),
+    : file(file),
+      database(Open(file, writable)),
       tokenIdleTime(tokenIdleTime.count()),
       // Often enough that a token in use never ends, and seldom enough that reading a board rarely writes.
       touchInterval(std::min<std::int64_t>(this->tokenIdleTime / 8, 3600)) {
-    GiveTokensATimeOfUse(database);
+    if (writable) GiveTokensATimeOfUse(database);
     ReadOrders();
     database.SetLockWait(LOCK_WAIT);
+}
+
+Database LeaderboardStore::Open(const std::string& file, bool& writable) {
+    try {
+        Database opened(file, SCHEMA);
+        writable = true;
+        return opened;
+    } catch (const DatabaseError& error) {
+        std::error_code ignored;
+        if (!error.IsStorageFault() || !std::filesystem::exists(file, ignored)) throw;
+        Log::Error("The disk has no room for the board's helper files; it is read, and written once there is: {}",
+                   error.what());
+        writable = false;
+        return Database::ForReading(file);
+    }
+}
+
+void LeaderboardStore::OpenForWriting() {
+    try {
+        Database opened(file, SCHEMA);
+        GiveTokensATimeOfUse(opened);
+        opened.SetLockWait(LOCK_WAIT);
+        database = std::move(opened);
+    } catch (const DatabaseError& error) {
+        if (!error.IsStorageFault()) throw;
+        throw StoreUnavailable(error.what(), STORAGE_WAIT);
+    }
+    writable = true;
+    ReadOrders();
 }
 
 void LeaderboardStore::ReadOrders() {
@@ -215,6 +246,7 @@ std::vector<BoardRow> LeaderboardStore::Around(const std::string& board, PlayerI
 
 void LeaderboardStore::Write(const Action& work) {
     if (writing) return work();
+    if (!writable) OpenForWriting();
     if (std::chrono::steady_clock::now() < refusingUntil)
         throw StoreUnavailable("the file was held by another program", BUSY_TIME);
     FollowOtherWriters();

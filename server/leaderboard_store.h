@@ -95,10 +95,16 @@ private:
     // One transaction, which the moves it makes leave in the boards' order once it is on the disk; inside another, a
     // part of that one.
     void Write(const Action& work);
+    // The file is read, and not written, when the disk has no room for SQLite's helper files; a later write opens it
+    // for writing.
+    static Database Open(const std::string& file, bool& writable);
+    void OpenForWriting();
     void ReadOrders();
     // Reads the boards' order again when another program, such as an operator's shell, has changed the file.
     void FollowOtherWriters();
 
+    const std::string file;
+    bool writable = false;
     Database database;
     std::int64_t tokenIdleTime;
     std::int64_t touchInterval;

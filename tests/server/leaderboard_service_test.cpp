@@ -207,6 +207,45 @@ TEST(LeaderboardOnAFailingDisk, AnswersTheReadsAndAsksTheWritesToWait) {
     }
 }
 
+// As when the server is started again after the disk filled up: SQLite has no room for its helper files.
+TEST(LeaderboardOnAFailingDisk, StartsWithoutRoomAndWritesOnceThereIs) {
+    const TempFolder folder;
+    FailingDisk disk;
+    const Log::Capture log;
+    const std::string file = folder.Path() / "board.db";
+    const auto score = [](LeaderboardService& service, const std::string& player, int value) {
+        return service.Handle({"PUT",
+                               "/v1/statistics",
+                               {},
+                               player,
+                               json{{"statistics", {{{"name", "campaign_board"}, {"value", value}}}}}.dump()});
+    };
+    const auto top = [](LeaderboardService& service, const std::string& player) {
+        const ApiAnswer answer = service.Handle({"GET", "/v1/boards/campaign_board", {}, player});
+        return answer.status == 200 ? json::parse(answer.body).at("entries").at(0).at("value").get<int>()
+                                    : -answer.status;
+    };
+    std::string ann;
+    {
+        LeaderboardService service(file);
+        ann = "Bearer " + json::parse(service.Handle({"POST", "/v1/login", {}, "", R"({"deviceId":"ann"})"}).body)
+                              .at("token")
+                              .get<std::string>();
+        ASSERT_EQ(score(service, ann, 1005).status, 200);
+    }
+    disk.Refuse(SQLITE_FULL);
+    LeaderboardService service(file);
+    EXPECT_EQ(top(service, ann), 1005);
+    EXPECT_EQ(score(service, ann, 2001).status, 503);
+    EXPECT_EQ(service.Handle({"POST", "/v1/login", {}, "", R"({"deviceId":"bob"})"}).status, 503);
+    EXPECT_EQ(top(service, ann), 1005);
+
+    disk.Refuse(SQLITE_OK);
+    EXPECT_EQ(score(service, ann, 2001).status, 200);
+    EXPECT_EQ(top(service, ann), 2001);
+    EXPECT_EQ(service.Handle({"POST", "/v1/login", {}, "", R"({"deviceId":"bob"})"}).status, 200);
+}
+
 TEST(LeaderboardSettings, KnowTheGamesChaptersAndDungeons) {
     TestTables::LoadShipped();
     std::vector<int> chapters, dungeons;

@@ -48,8 +48,12 @@ const sqlite3_io_methods METHODS = {
                        void* argument) { return Methods(file).xFileControl(Real(file), operation, argument); },
     .xSectorSize = [](sqlite3_file* file) { return Methods(file).xSectorSize(Real(file)); },
     .xDeviceCharacteristics = [](sqlite3_file* file) { return Methods(file).xDeviceCharacteristics(Real(file)); },
-    .xShmMap = [](sqlite3_file* file, int region, int size, int extend,
-                  volatile void** mapped) { return Methods(file).xShmMap(Real(file), region, size, extend, mapped); },
+    .xShmMap =
+        [](sqlite3_file* file, int region, int size, int extend, volatile void** mapped) {
+            // The map of the log grows into a file of its own.
+            if (const int code = refusal.load(); code && extend) return code;
+            return Methods(file).xShmMap(Real(file), region, size, extend, mapped);
+        },
     .xShmLock = [](sqlite3_file* file, int offset, int count,
                    int flags) { return Methods(file).xShmLock(Real(file), offset, count, flags); },
     .xShmBarrier = [](sqlite3_file* file) { Methods(file).xShmBarrier(Real(file)); },

@@ -10,6 +10,7 @@ public:
     // After every file opened through it has been closed.
     ~FailingDisk();
 
-    // What each write, truncation and sync answers from now on: an SQLite result code, or SQLITE_OK to let them be.
+    // What each write, truncation, sync and growth of the log's map answers from now on: an SQLite result code, or
+    // SQLITE_OK to let them be.
     void Refuse(int code);
 };
