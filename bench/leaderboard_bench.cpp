@@ -180,6 +180,8 @@ void LeaderboardLoginWhileAMillionTokensEnd(benchmark::State& state) {
     const TempFolder folder;
     const std::string file = Populate(folder.Path() / "board.db", PLAYERS);
     Database tokens(file, "UPDATE tokens SET last_used = last_used - 40 * 86400");
+    // But for the one who reads the board.
+    tokens.Run("INSERT INTO tokens(hash, player, last_used) VALUES(?, 1, unixepoch())", Crypto::Sha256Hex("reader"));
     const auto countTokens = [&] {
         QueryRows count = tokens.Query("SELECT count(*) FROM tokens");
         return count.Next() ? count.Number(0) : 0;
@@ -200,27 +202,34 @@ void LeaderboardLoginWhileAMillionTokensEnd(benchmark::State& state) {
     std::jthread reader([&] {
         httplib::Client client("127.0.0.1", front.Port());
         client.set_keep_alive(true);
-        client.set_bearer_token_auth("none");
+        client.set_read_timeout(std::chrono::minutes(5));
+        client.set_bearer_token_auth("reader");
         while (!stop) {
             const auto sent = std::chrono::steady_clock::now();
-            client.Get("/v1/boards/campaign_board?start=0&count=3");
-            tops.push_back(since(sent));
+            const httplib::Result answer = client.Get("/v1/boards/campaign_board?start=0&count=3");
+            if (answer && answer->status == 200) tops.push_back(since(sent));
         }
     });
     httplib::Client client("127.0.0.1", front.Port());
+    // The version before took seconds over a login.
+    client.set_read_timeout(std::chrono::minutes(5));
     std::vector<double> logins;
     int device = 0;
     for (auto _ : state) {
         const auto sent = std::chrono::steady_clock::now();
         const httplib::Result answer =
             client.Post("/v1/login", fmt::format(R"({{"deviceId":"newcomer {}"}})", ++device), "application/json");
-        if (!answer || answer->status != 200) return state.SkipWithError("a login failed");
+        if (!answer || answer->status != 200) {
+            stop = true;
+            return state.SkipWithError("a login failed");
+        }
         logins.push_back(since(sent));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     stop = true;
     sweep.join();
     reader.join();
+    if (tops.empty()) return state.SkipWithError("no top three was read");
     const double seconds = since(start) / 1000;
     state.counters["swept_per_s"] = static_cast<double>(PLAYERS + device - countTokens()) / seconds;
     state.counters["login_first_ms"] = logins.front();

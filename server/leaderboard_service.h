@@ -46,7 +46,7 @@ public:
 
     // One batch of the sweep of tokens that have ended, short enough that a request waits behind it no more than a
     // few milliseconds. Gives whether more may be left; the caller lets the requests in line go first before it asks
-    // for the next batch. A batch that cannot be written leaves its tokens for the next sweep.
+    // for the next batch. A batch that cannot be written leaves its tokens for the next sweep. One thread at a time.
     bool SweepEndedTokens();
     // How long the server lets requests go first between the batches of a sweep, and how long it waits between sweeps.
     static constexpr std::chrono::milliseconds SWEEP_PAUSE{10};
@@ -61,6 +61,6 @@ private:
     const LeaderboardSettings settings;
     std::mutex mutex;
     std::unique_ptr<LeaderboardStore> store;
-    // The sweep's own.
+    // The sweep's own connection to the file, used only by the thread that sweeps.
     std::optional<Database> copier;
 };
