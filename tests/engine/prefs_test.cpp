@@ -21,9 +21,17 @@
 #include "engine/platform/temp_folder.h"
 #include "soak/bad_disk.h"
 
+// So that a failure shows which.
+void PrintTo(const PrefsEvent& event, std::ostream* out) {
+    *out << static_cast<int>(event.kind) << " '" << event.original << "' " << event.rows;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
+using Kind = PrefsEvent::Kind;
+
+std::vector<PrefsEvent> Told(PrefsEvent event) { return {std::move(event)}; }
 using namespace std::chrono_literals;
 
 constexpr std::size_t PAGE = 4096;
@@ -161,10 +169,7 @@ TEST_F(PrefsStore, EveryFileThatIsNoDatabaseIsSetAside) {
         Prefs::Set("key", number);
         EXPECT_TRUE(Prefs::Flush());
         EXPECT_TRUE(log.Contains("save.db.damaged-" + number));
-        const std::vector<Prefs::Notice> notices = Prefs::TakeNotices();
-        ASSERT_EQ(notices.size(), 1);
-        EXPECT_TRUE(Mentions(notices[0].text, "could not be read")) << notices[0].text;
-        EXPECT_TRUE(Mentions(notices[0].text, "save.db.damaged-" + number)) << notices[0].text;
+        EXPECT_EQ(Prefs::TakeEvents(), Told({Kind::Unreadable, "save.db.damaged-" + number}));
     }
     std::string kept;
     std::ifstream(file.string() + ".damaged-1") >> kept;
@@ -207,17 +212,14 @@ TEST_F(PrefsStore, ADamagedSaveWhoseRowsReadGoesOnFromThemAndIsKeptBeside) {
         Restart();
         ExpectThePlayer();
         EXPECT_EQ(Bytes(aside), damaged);
-        const std::vector<Prefs::Notice> notices = Prefs::TakeNotices();
-        ASSERT_EQ(notices.size(), 1);
-        EXPECT_TRUE(Mentions(notices[0].text, "mended")) << notices[0].text;
-        EXPECT_TRUE(Mentions(notices[0].text, "save.db.damaged-1")) << notices[0].text;
+        EXPECT_EQ(Prefs::TakeEvents(), Told({Kind::Mended, "save.db.damaged-1", 51}));
         Prefs::Set("crowns", "1300");
         EXPECT_TRUE(Prefs::Flush());
         Restart();
         EXPECT_EQ(Prefs::Get("crowns"), "1300");
         EXPECT_EQ(Prefs::Get("row 49"), std::string(200, 'x'));
         EXPECT_FALSE(fs::exists(file.string() + ".damaged-2"));
-        EXPECT_TRUE(Prefs::TakeNotices().empty());
+        EXPECT_TRUE(Prefs::TakeEvents().empty());
     }
 }
 
@@ -305,7 +307,7 @@ TEST_F(PrefsStore, ADamagedLogIsSetAsideAndReadUpToTheDamage) {
         // Compared as truths, which spares a failure the printing of whole pages.
         EXPECT_TRUE(Bytes(aside) == database);
         EXPECT_TRUE(Bytes(aside.string() + "-wal") == damagedLog);
-        EXPECT_EQ(Prefs::TakeNotices().size(), 1);
+        EXPECT_EQ(Prefs::TakeEvents().size(), 1);
         EXPECT_EQ(CountLines(told, "write-ahead log"), 1);
     }
 }
@@ -321,9 +323,7 @@ TEST_F(PrefsStore, ADamagedSaveThatCannotBeSetAsideIsNeverWrittenOver) {
         Prefs::Set("crowns", "1300");
         EXPECT_FALSE(Prefs::Flush());
         Prefs::Commit();
-        const std::vector<Prefs::Notice> notices = Prefs::TakeNotices();
-        ASSERT_EQ(notices.size(), 1);
-        EXPECT_TRUE(Mentions(notices[0].text, "cannot be set aside")) << notices[0].text;
+        EXPECT_EQ(Prefs::TakeEvents(), Told({Kind::KeptDamaged, {}, 51}));
         EndRun();
         EXPECT_EQ(Bytes(file), damaged);
         EXPECT_FALSE(fs::exists(aside));
@@ -376,9 +376,7 @@ TEST_F(PrefsStore, AReadOnlyFolderIsPlayedFromAndSavedToLater) {
             Prefs::Set("paid", "0");
             EXPECT_FALSE(Prefs::Flush());
             Prefs::Commit();
-            const std::vector<Prefs::Notice> notices = Prefs::TakeNotices();
-            ASSERT_EQ(notices.size(), 1);
-            EXPECT_EQ(notices[0].text, "Your progress is not being saved");
+            EXPECT_EQ(Prefs::TakeEvents(), Told({Kind::NotSaving}));
         }
         Restart();
         EXPECT_EQ(Prefs::Get("paid"), "0");
