@@ -25,6 +25,10 @@ struct Store {
             toldFailing = !toldFailing;
             events.push_back({toldFailing ? PrefsEvent::Kind::NotSaving : PrefsEvent::Kind::SavingAgain});
         }
+        if (writer && !toldFoundAnother && writer->FoundAnotherSave()) {
+            toldFoundAnother = true;
+            events.push_back({PrefsEvent::Kind::FoundAnother});
+        }
     }
 
     std::string folder;
@@ -34,6 +38,7 @@ struct Store {
     std::function<void(const Values&)> watcher;
     std::vector<PrefsEvent> events;
     bool toldFailing = false;
+    bool toldFoundAnother = false;
 };
 
 }  // namespace

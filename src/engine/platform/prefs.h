@@ -13,7 +13,8 @@
 // Until it is opened it lives in memory alone. It is written out and closed when the run ends. Main thread only.
 namespace Prefs {
 
-// Throws when another game has the folder, or when a save is there that may be sound but cannot be read.
+// Throws when another game has the save, when a save is there that may be sound but cannot be read, or when the save
+// or a helper file of it is no file.
 void Open(const std::string& folder);
 // Empty unless opened.
 const std::string& Folder();

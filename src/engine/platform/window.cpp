@@ -115,6 +115,13 @@ std::unique_ptr<Window> Window::Offscreen(Vec2 pixels) { return std::unique_ptr<
 
 Window::~Window() = default;
 
+void Window::ShowError(const std::string& title, const std::string& text) {
+    if (!HasDisplay()) return;
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 void Window::Open(const std::string& title, Vec2 size, unsigned flags) {
     const auto create = [&](unsigned allFlags) {
         window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
