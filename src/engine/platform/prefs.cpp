@@ -43,14 +43,16 @@ struct Store {
 
 }  // namespace
 
-void Open(const std::string& folder) {
+void Open(const std::string& folder) { Open(folder, PrefsWriter::SETTLE); }
+
+void Open(const std::string& folder, std::chrono::steady_clock::duration settle) {
     auto& store = RunState<Store>();
     auto file = std::make_unique<PrefsFile>(folder);
     store.Commit();
     store.values = file->Read();
     if (file->Event()) store.events.push_back(*file->Event());
     store.folder = folder;
-    store.writer = std::make_unique<PrefsWriter>(std::move(file));
+    store.writer = std::make_unique<PrefsWriter>(std::move(file), settle);
     // A damaged save that cannot be set aside has told already that nothing is saved.
     store.toldFailing = store.writer->IsFailing();
 }

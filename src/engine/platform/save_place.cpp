@@ -108,12 +108,18 @@ SavePlace::~SavePlace() {
 }
 
 void SavePlace::Look() {
-    for (const char* helper : HELPERS) RefuseNoFile(path + helper);
     const PathLook look = PathLook::At(path);
-    outOfReach.clear();
     if (look.kind == PathLook::Kind::NoFile) throw NoFile(path, look.what);
-    if (look.kind == PathLook::Kind::OutOfReach) outOfReach = look.what;
-    if (look.kind != PathLook::Kind::File) return;
+    outOfReach = look.what;
+    for (const char* part : HELPERS) {
+        const PathLook helper = PathLook::At(path + part);
+        if (helper.kind == PathLook::Kind::NoFile) throw NoFile(path + part, helper.what);
+        // SQLite could not read the save without it.
+        if (helper.kind == PathLook::Kind::OutOfReach && outOfReach.empty()) {
+            outOfReach = fmt::format("{}{}: {}", path, part, helper.what);
+        }
+    }
+    if (look.kind != PathLook::Kind::File || !outOfReach.empty()) return;
     // Not blocking, should a pipe have taken its place since.
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) {
@@ -179,6 +185,10 @@ void SavePlace::Check() {
             throw std::runtime_error(fmt::format("Cannot tell whether a save is at {}: {}", path, look.what));
         case PathLook::Kind::NoFile: throw NoFile(path, look.what);
         case PathLook::Kind::File:
+            // Until it can be read, starting again would not load it either.
+            if (faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0) {
+                throw std::system_error(errno, std::generic_category(), fmt::format("Cannot read the save {}", path));
+            }
             foundAnother = true;
             throw std::runtime_error(fmt::format("{} is a save that the game has not read", path));
         case PathLook::Kind::Absent: break;
