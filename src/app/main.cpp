@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     }
     Engine::ShutDown();
     // Once nothing is left to save.
-    if (!refusal.empty()) Window::ShowError("Crownmarch", refusal);
+    if (!refusal.empty()) Window::ShowError("Crownmarch has stopped", refusal);
     isReturning = true;
     return status;
 }

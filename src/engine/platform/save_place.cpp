@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/log.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -171,7 +173,7 @@ void SavePlace::Check() {
     const PathLook look = PathLook::At(path);
     if (held >= 0) {
         if (look.kind != PathLook::Kind::File || look.device != device || look.inode != inode) {
-            if (look.kind == PathLook::Kind::File) foundAnother = true;
+            if (look.kind == PathLook::Kind::File) NoteAnother();
             throw std::runtime_error(fmt::format("{} is no longer the save that the game read", path));
         }
         if (!lockFailure.empty()) {
@@ -189,7 +191,7 @@ void SavePlace::Check() {
             if (faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0) {
                 throw std::system_error(errno, std::generic_category(), fmt::format("Cannot read the save {}", path));
             }
-            foundAnother = true;
+            NoteAnother();
             throw std::runtime_error(fmt::format("{} is a save that the game has not read", path));
         case PathLook::Kind::Absent: break;
     }
@@ -197,10 +199,18 @@ void SavePlace::Check() {
     const int made = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (made < 0) {
         const int error = errno;
-        if (error == EEXIST && PathLook::At(path).kind == PathLook::Kind::File) foundAnother = true;
+        if (error == EEXIST && PathLook::At(path).kind == PathLook::Kind::File) NoteAnother();
         throw std::system_error(error, std::generic_category(), path);
     }
     Hold(made);
+}
+
+void SavePlace::NoteAnother() {
+    if (foundAnother.exchange(true)) return;
+    Log::Error(
+        "A save has come to {} that the game has not read. It is left as it is, nothing is saved, and the game "
+        "must be started again to load it",
+        path);
 }
 
 void SavePlace::MatchHelpers() const {

@@ -58,6 +58,7 @@ private:
     // Takes the file open at `file`, and locks it, or throws.
     void Hold(int file);
     void Release();
+    void NoteAnother();
     // SQLite gives its helpers the rights of the save, and fails on one that it cannot write. Once a save that could
     // not be written can be, its helpers get its rights again.
     void MatchHelpers() const;
