@@ -13,6 +13,9 @@ struct PrefsEvent {
         // The save was found damaged and cannot be set aside, so nothing is saved; the game goes on from the `rows`
         // that read.
         KeptDamaged,
+        // The save could not be read for a reason outside it, such as a failing disk or a lack of memory. It is kept as
+        // it is, and nothing is saved until the game starts again.
+        NotRead,
         // Progress stopped reaching the disk.
         NotSaving,
         // And reaches it again.

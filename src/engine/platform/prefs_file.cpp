@@ -14,6 +14,7 @@
 #include "engine/platform/database.h"
 #include "engine/platform/prefs_log_check.h"
 #include "engine/platform/prefs_mend.h"
+#include "engine/platform/prefs_salvage.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ PrefsFile::~PrefsFile() {
 }
 
 PrefsFile::Values PrefsFile::Read() {
-    PrefsMend::FinishCutOff(path);
+    if (PrefsMend::FindPending(path)) return Mend(PrefsMend::MendedPath(path), "a mend of it was left unfinished");
     std::string reason;
     if (Exists(path)) {
         reason = FindLostCommits(path + "-wal");
@@ -64,8 +65,20 @@ PrefsFile::Values PrefsFile::Read() {
     } else {
         return {};
     }
+    return Mend(path, reason);
+}
 
-    damage = Damage{reason, PrefsMend::Salvage(path)};
+PrefsFile::Values PrefsFile::Mend(const std::string& from, std::string reason) {
+    try {
+        Salvage salvage = SalvageSave(from);
+        damage = Damage{std::move(reason), std::move(salvage.rows), std::move(salvage.image)};
+    } catch (const SalvageError& error) {
+        Log::Error("{} is damaged ({}), and cannot be read now: {}. It is kept as it is, and nothing is saved", path,
+                   reason, error.what());
+        damage = Damage{std::move(reason), {}, {}, true};
+        event = PrefsEvent{PrefsEvent::Kind::NotRead};
+        return {};
+    }
     Values rows = damage->rows;
     try {
         const std::string aside = fs::path(Replace()).filename().string();
@@ -74,7 +87,7 @@ PrefsFile::Values PrefsFile::Read() {
         Log::Error(
             "{} is damaged ({}) and cannot be set aside: {}. Cannot save until it can be; the game goes on from the {} "
             "entries that could be read",
-            path, reason, error.what(), rows.size());
+            path, damage->reason, error.what(), rows.size());
         event = PrefsEvent{PrefsEvent::Kind::KeptDamaged, {}, rows.size()};
     }
     return rows;
@@ -91,7 +104,7 @@ PrefsFile::Values PrefsFile::ReadRows() const {
 }
 
 std::string PrefsFile::Replace() {
-    const std::string aside = PrefsMend::Replace(path, damage->rows);
+    const std::string aside = PrefsMend::Replace(path, damage->image);
     const std::size_t count = damage->rows.size();
     Log::Error("{} is damaged ({}), and was set aside as {}. {}", path, damage->reason, aside,
                count == 0 ? std::string("Nothing of it could be read, and the game starts afresh")
@@ -101,6 +114,9 @@ std::string PrefsFile::Replace() {
 }
 
 void PrefsFile::Write(const Changes& changes) {
+    if (damage && damage->unread) {
+        throw std::runtime_error(fmt::format("{} could not be read, and is kept as it is until the next start", path));
+    }
     if (damage) {
         try {
             Replace();
@@ -113,7 +129,9 @@ void PrefsFile::Write(const Changes& changes) {
     file->Transaction([&] {
         for (const auto& [key, value] : changes) {
             if (value) {
-                file->Run("REPLACE INTO prefs(key, value) VALUES(?, ?)", key, *value);
+                // Leaves the columns that another build may have added as they are.
+                file->Run("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2", key,
+                          *value);
             } else {
                 file->Run("DELETE FROM prefs WHERE key = ?", key);
             }

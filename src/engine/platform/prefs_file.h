@@ -30,7 +30,7 @@ public:
     const std::string& Path() const { return path; }
     // For the player, when Read found the file damaged: what happened and where the original lies.
     const std::optional<PrefsEvent>& Event() const { return event; }
-    // True while Read found it damaged and it could not be set aside yet.
+    // True while Read found it damaged and it could not be set aside yet, or could not read it.
     bool IsKeptDamaged() const { return damage.has_value(); }
 
 private:
@@ -38,9 +38,15 @@ private:
     struct Damage {
         std::string reason;
         Values rows;
+        // The database that is to take its place.
+        std::string image;
+        // Nothing could be read for a reason outside the file, which is not to be set aside then.
+        bool unread = false;
     };
 
     Values ReadRows() const;
+    // Reads what it can of the damaged file or of a mended copy at `from`, and sets the damaged file aside.
+    Values Mend(const std::string& from, std::string reason);
     // Sets the damaged file aside and puts its rows in its place, or throws. Returns the name of the original.
     std::string Replace();
 
