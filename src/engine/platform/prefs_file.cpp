@@ -46,7 +46,12 @@ PrefsFile::~PrefsFile() {
 }
 
 PrefsFile::Values PrefsFile::Read() {
-    if (PrefsMend::FindPending(path)) return Mend(PrefsMend::MendedPath(path), "a mend of it was left unfinished");
+    switch (PrefsMend::FindPending(path)) {
+        case PrefsMend::Pending::None: break;
+        case PrefsMend::Pending::MendedCopy: return Mend(true, "a mend of it was left unfinished");
+        // Whether a mend is to be finished decides which file holds the player's rows.
+        case PrefsMend::Pending::CannotTell: return Mend(true, "it cannot be told whether a mend of it was finished");
+    }
     std::string reason;
     if (Exists(path)) {
         reason = FindLostCommits(path + "-wal");
@@ -65,12 +70,12 @@ PrefsFile::Values PrefsFile::Read() {
     } else {
         return {};
     }
-    return Mend(path, reason);
+    return Mend(false, reason);
 }
 
-PrefsFile::Values PrefsFile::Mend(const std::string& from, std::string reason) {
+PrefsFile::Values PrefsFile::Mend(bool fromMendedCopy, std::string reason) {
     try {
-        Salvage salvage = SalvageSave(from);
+        Salvage salvage = fromMendedCopy ? ReadMended(PrefsMend::MendedPath(path)) : SalvageSave(path);
         damage = Damage{std::move(reason), std::move(salvage.rows), std::move(salvage.image)};
     } catch (const SalvageError& error) {
         Log::Error("{} is damaged ({}), and cannot be read now: {}. It is kept as it is, and nothing is saved", path,

@@ -45,8 +45,9 @@ private:
     };
 
     Values ReadRows() const;
-    // Reads what it can of the damaged file or of a mended copy at `from`, and sets the damaged file aside.
-    Values Mend(const std::string& from, std::string reason);
+    // Reads what it can of the damaged file, or of the mended copy that an earlier run left, and sets the damaged file
+    // aside.
+    Values Mend(bool fromMendedCopy, std::string reason);
     // Sets the damaged file aside and puts its rows in its place, or throws. Returns the name of the original.
     std::string Replace();
 

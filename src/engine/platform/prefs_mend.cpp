@@ -28,24 +28,6 @@ std::function<int(std::string_view)>& Watch() {
 
 std::string Name(const std::string& path) { return fs::path(path).filename().string(); }
 
-// Makes one call of the mend, as the test that watches lets it. -1 with errno on failure.
-template <class Call>
-int Make(std::string_view what, const std::string& path, Call call, const std::string& other = {}) {
-    if (Watch()) {
-        const std::string named = other.empty() ? fmt::format("{} {}", what, Name(path))
-                                                : fmt::format("{} {} {}", what, Name(path), Name(other));
-        if (const int error = Watch()(named)) {
-            errno = error;
-            return -1;
-        }
-    }
-    int result = 0;
-    do {
-        result = call();
-    } while (result < 0 && errno == EINTR);
-    return result;
-}
-
 [[noreturn]] void Throw(const std::string& what) { throw std::system_error(errno, std::generic_category(), what); }
 
 // Answers "no such file" only when the system says so: a name that cannot be looked at is taken.
@@ -191,7 +173,7 @@ void RemoveStaleLink(const std::string& path) {
 
 std::string MendedPath(const std::string& path) { return path + ".mended"; }
 
-bool FindPending(const std::string& path) {
+Pending FindPending(const std::string& path) {
     const std::string mended = MendedPath(path);
     try {
         RemoveStaleLink(path);
@@ -206,7 +188,9 @@ bool FindPending(const std::string& path) {
         // What is left is harmless until a mend needs the name, and that mend fails and tries again.
         Log::Warning("{}", error.what());
     }
-    return !IsFree(mended);
+    struct stat status {};
+    if (Make("lstat", mended, [&] { return lstat(mended.c_str(), &status); }) == 0) return Pending::MendedCopy;
+    return errno == ENOENT ? Pending::None : Pending::CannotTell;
 }
 
 std::string Replace(const std::string& path, const std::string& image) {
@@ -219,5 +203,21 @@ std::string Replace(const std::string& path, const std::string& image) {
 }
 
 void WatchCalls(std::function<int(std::string_view call)> watch) { Watch() = std::move(watch); }
+
+int Make(std::string_view what, const std::string& path, const std::function<int()>& call, const std::string& other) {
+    if (Watch()) {
+        const std::string named = other.empty() ? fmt::format("{} {}", what, Name(path))
+                                                : fmt::format("{} {} {}", what, Name(path), Name(other));
+        if (const int error = Watch()(named)) {
+            errno = error;
+            return -1;
+        }
+    }
+    int result = 0;
+    do {
+        result = call();
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
 
 }  // namespace PrefsMend

@@ -17,17 +17,22 @@
 // A `save.db.mending` is never the only copy of anything, as the save is set aside only once it is whole.
 namespace PrefsMend {
 
+enum class Pending { None, MendedCopy, CannotTell };
 // Before the save is read: tidies what a mend that is over left behind, and tells whether an earlier attempt got as
 // far as a whole mended copy, which Replace then puts in the save's place.
-bool FindPending(const std::string& path);
+Pending FindPending(const std::string& path);
 // Where the mended copy lies meanwhile.
 std::string MendedPath(const std::string& path);
 // Sets the damaged save at `path` aside and puts the database `image` in its place, or goes on with a pending mend.
 // Throws when a step fails, and the next call goes on from there. Returns the name of the original.
 std::string Replace(const std::string& path, const std::string& image);
 
-// For tests: told of each call of the mend that touches the folder before it is made, named as "rename save.db
-// save.db.damaged-1". It may end the process there, or answer an error number for the call to fail with; 0 lets it be.
+// For tests: told of each call of the mend and of its salvage that touches the disk before it is made, named as
+// "rename save.db save.db.damaged-1". It may end the process there, or answer an error number for the call to fail
+// with; 0 lets it be. From any thread.
 void WatchCalls(std::function<int(std::string_view call)> watch);
+// Makes such a call, `what` on `path` (and `other`), as the watch lets it: -1 with errno when it fails.
+int Make(std::string_view what, const std::string& path, const std::function<int()>& call,
+         const std::string& other = {});
 
 }  // namespace PrefsMend

@@ -17,6 +17,7 @@
 
 #include "engine/platform/database.h"
 #include "engine/platform/prefs_log_check.h"
+#include "engine/platform/prefs_mend.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ constexpr std::uint32_t SMALLEST_PAGE = 512, LARGEST_PAGE = 65536;
 // Empty when there is no such file.
 std::optional<std::string> ReadWhole(const std::string& path) {
     // A pipe in its place would block an open for reading.
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int file =
+        PrefsMend::Make("open", path, [&] { return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
     if (file < 0 && errno == ENOENT) return std::nullopt;
     if (file < 0) throw SalvageError(fmt::format("{} cannot be opened: {}", path, std::strerror(errno)));
     std::string bytes;
@@ -36,7 +38,7 @@ std::optional<std::string> ReadWhole(const std::string& path) {
         close(file);
         throw SalvageError(fmt::format("{} {}: {}", path, what, std::strerror(error)));
     };
-    if (fstat(file, &status) != 0) fail("cannot be looked at");
+    if (PrefsMend::Make("fstat", path, [&] { return fstat(file, &status); }) != 0) fail("cannot be looked at");
     if (!S_ISREG(status.st_mode)) {
         errno = EINVAL;
         fail("is no file");
@@ -45,8 +47,10 @@ std::optional<std::string> ReadWhole(const std::string& path) {
     std::size_t read = 0;
     while (true) {
         if (read == bytes.size()) bytes.resize(bytes.size() + 65536);
-        const ssize_t got = ::read(file, bytes.data() + read, bytes.size() - read);
-        if (got < 0 && errno == EINTR) continue;
+        const int got = PrefsMend::Make("read", path, [&] {
+            return static_cast<int>(
+                ::read(file, bytes.data() + read, std::min<std::size_t>(bytes.size() - read, 1 << 30)));
+        });
         if (got < 0) fail("cannot be read");
         if (got == 0) break;
         read += static_cast<std::size_t>(got);
@@ -316,10 +320,13 @@ void Prepare(std::string& image, std::uint32_t pageSize, const WriteAheadLog& lo
 
 }  // namespace
 
-Salvage SalvageSave(const std::string& path) {
+namespace {
+
+Salvage Read(const std::string& path, bool isMended) {
     try {
         const std::optional<std::string> file = ReadWhole(path);
-        const WriteAheadLog log(ReadWhole(path + "-wal").value_or(""));
+        if (isMended && !file) throw SalvageError(fmt::format("{} is gone", path));
+        const WriteAheadLog log(isMended ? std::string() : ReadWhole(path + "-wal").value_or(""));
         std::vector<std::uint32_t> pageSizes;
         const auto consider = [&](std::uint32_t size) {
             if (size < SMALLEST_PAGE || size > LARGEST_PAGE || !std::has_single_bit(size)) return;
@@ -357,3 +364,9 @@ Salvage SalvageSave(const std::string& path) {
         throw SalvageError("There is not enough memory to read the save");
     }
 }
+
+}  // namespace
+
+Salvage SalvageSave(const std::string& path) { return Read(path, false); }
+
+Salvage ReadMended(const std::string& path) { return Read(path, true); }

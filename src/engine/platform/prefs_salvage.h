@@ -23,3 +23,5 @@ struct SalvageError : std::runtime_error {
 // Reads the save at `path` with its log. A header whose page size is changed is read with each size that the file's
 // length allows. Throws SalvageError.
 Salvage SalvageSave(const std::string& path);
+// Reads a mended copy, which has no log and must be there.
+Salvage ReadMended(const std::string& path);
