@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -273,14 +275,15 @@ TEST_F(PrefsStore, AMendCutOrFailingAtAnyCallEndsWithThePlayersRowsAtTheNextStar
     ExpectThePlayer();
     ASSERT_GT(calls.size(), 20);
 
-    for (const bool isCut : {true, false}) {
+    enum Way { CUT, FAILED_THEN_QUIT, FAILED_THEN_PLAYED };
+    for (const Way way : {CUT, FAILED_THEN_QUIT, FAILED_THEN_PLAYED}) {
         for (std::size_t at = 0; at < calls.size(); ++at) {
-            SCOPED_TRACE(fmt::format("{} at {}: {}", isCut ? "cut" : "failing", at, calls[at]));
+            SCOPED_TRACE(fmt::format("{} at {}: {}", way == CUT ? "cut" : "failing", at, calls[at]));
             EndRun();
             PutFiles(folder.Path(), before);
             std::atomic<std::size_t> count = 0;
             bool wrote = false;
-            if (isCut) {
+            if (way == CUT) {
                 const pid_t game = fork();
                 if (game == 0) {
                     PrefsMend::WatchCalls([&](std::string_view) { return count++ == at ? (_exit(3), 0) : 0; });
@@ -298,9 +301,11 @@ TEST_F(PrefsStore, AMendCutOrFailingAtAnyCallEndsWithThePlayersRowsAtTheNextStar
                 if (!shown) {
                     EXPECT_EQ(Prefs::TakeEvents(), Told({Kind::NotRead}));
                 }
-                Prefs::Set("crowns", "1300");
-                wrote = Prefs::Flush();
-                EXPECT_EQ(wrote, shown);
+                if (way == FAILED_THEN_PLAYED) {
+                    Prefs::Set("crowns", "1300");
+                    wrote = Prefs::Flush();
+                    EXPECT_EQ(wrote, shown);
+                }
                 EndRun();
                 PrefsMend::WatchCalls(nullptr);
             }
@@ -324,6 +329,85 @@ TEST_F(PrefsStore, AMendCutOrFailingAtAnyCallEndsWithThePlayersRowsAtTheNextStar
             EXPECT_EQ(originals, 1);
         }
     }
+}
+
+// The process that traces this one, or 0.
+pid_t Tracer(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("TracerPid:")) return std::stoi(line.substr(10));
+    }
+    return 0;
+}
+
+// A game that opens the save in `folder` and quits, with strace watching it from its first call, where `injection`
+// makes one of them fail or ends the game. Tells whether strace found the call. Empty when strace cannot trace here.
+std::optional<bool> OpenFromOutside(const fs::path& folder, const std::string& call, const std::string& injection) {
+    void* shared = mmap(nullptr, sizeof(std::atomic<bool>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto* traced = new (shared) std::atomic<bool>(false);
+    const pid_t game = fork();
+    if (game == 0) {
+        // It waits without a call that is watched.
+        while (!traced->load()) usleep(1000);
+        try {
+            Prefs::Open(folder);
+            EndRun();
+        } catch (const std::exception&) {
+            // Refused to start.
+        }
+        _exit(0);
+    }
+    const TempFolder output;
+    const std::string trace = (output.Path() / "trace").string(), process = std::to_string(game);
+    const std::string traceCall = "trace=" + call, inject = fmt::format("inject={}:{}", call, injection);
+    const char* arguments[] = {"strace",          "-f", "-qq",          "-o", trace.c_str(),   "-e",
+                               traceCall.c_str(), "-e", inject.c_str(), "-p", process.c_str(), nullptr};
+    pid_t strace = 0;
+    const bool spawned =
+        posix_spawnp(&strace, "strace", nullptr, nullptr, const_cast<char* const*>(arguments), environ) == 0;
+    for (int wait = 0; spawned && wait < 1000 && Tracer(game) == 0; ++wait) usleep(5000);
+    const bool isTraced = spawned && Tracer(game) != 0;
+    if (!isTraced) kill(game, SIGKILL);
+    traced->store(true);
+    waitpid(game, nullptr, 0);
+    if (spawned) waitpid(strace, nullptr, 0);
+    munmap(shared, sizeof(std::atomic<bool>));
+    if (!isTraced) return std::nullopt;
+    const std::string told = Bytes(trace);
+    return Mentions(told, "(INJECTED)") || Mentions(told, "killed by SIGKILL");
+}
+
+using LongPrefsStore = PrefsStore;
+
+TEST_F(LongPrefsStore, EveryCallOfAMendFailedOrCutFromOutsideEndsWithThePlayersRowsAtTheNextStart) {
+    SavePlayer();
+    AddUnusedPage(file);
+    std::ofstream(file.string() + "-wal");
+    std::ofstream(file.string() + "-shm");
+    const Files before = TakeFiles(folder.Path());
+    int injected = 0;
+    for (const char* call :
+         {"openat",     "close",    "read",       "pread64",  "write",      "pwrite64", "fsync",     "fdatasync",
+          "fcntl",      "flock",    "ftruncate",  "lseek",    "newfstatat", "fstat",    "statx",     "access",
+          "unlink",     "unlinkat", "rename",     "renameat", "renameat2",  "symlink",  "symlinkat", "readlink",
+          "readlinkat", "mkdir",    "getdents64", "mmap",     "munmap"}) {
+        for (const char* injection : {"error=EIO", "signal=KILL"}) {
+            for (int at = 1;; ++at) {
+                SCOPED_TRACE(fmt::format("{} at call {} of {}", injection, at, call));
+                PutFiles(folder.Path(), before);
+                const std::optional<bool> found =
+                    OpenFromOutside(folder.Path(), call, fmt::format("{}:when={}", injection, at));
+                if (!found) GTEST_SKIP() << "strace cannot trace here";
+                if (!*found) break;
+                ++injected;
+                Restart();
+                ExpectThePlayer();
+                EndRun();
+            }
+        }
+    }
+    EXPECT_GT(injected, 100);
+    RecordProperty("injected", injected);
 }
 
 TEST_F(PrefsStore, AMendThatAnOlderBuildLeftUnfinishedIsFinishedAtTheNextStart) {

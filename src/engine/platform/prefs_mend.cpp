@@ -30,11 +30,17 @@ std::string Name(const std::string& path) { return fs::path(path).filename().str
 
 [[noreturn]] void Throw(const std::string& what) { throw std::system_error(errno, std::generic_category(), what); }
 
-// Answers "no such file" only when the system says so: a name that cannot be looked at is taken.
-bool IsFree(const std::string& path) {
+enum class Look { Free, Taken, CannotTell };
+
+Look LookAt(const std::string& path) {
     struct stat status {};
-    return Make("lstat", path, [&] { return lstat(path.c_str(), &status); }) < 0 && errno == ENOENT;
+    if (Make("lstat", path, [&] { return lstat(path.c_str(), &status); }) == 0) return Look::Taken;
+    return errno == ENOENT ? Look::Free : Look::CannotTell;
 }
+
+// Answers "no such file" only when the system says so.
+bool IsFree(const std::string& path) { return LookAt(path) == Look::Free; }
+bool IsThere(const std::string& path) { return LookAt(path) == Look::Taken; }
 
 // False when there is no such file. Never replaces one that is there.
 bool Rename(const std::string& from, const std::string& to) {
@@ -180,22 +186,29 @@ Pending FindPending(const std::string& path) {
         // An older build made its mended copy with a log of its own, and a cut could leave it half made beside the
         // save, which is still whole in its place.
         bool halfMade = false;
-        for (const char* part : {"-wal", "-journal"}) halfMade = halfMade || !IsFree(mended + part);
-        if (halfMade && !IsFree(path) && IsFree(LinkPath(path))) {
+        for (const char* part : {"-wal", "-journal"}) halfMade = halfMade || IsThere(mended + part);
+        if (halfMade && IsThere(path) && IsFree(LinkPath(path))) {
             for (const char* part : PARTS) Remove(mended + part);
         }
     } catch (const std::exception& error) {
         // What is left is harmless until a mend needs the name, and that mend fails and tries again.
         Log::Warning("{}", error.what());
     }
-    struct stat status {};
-    if (Make("lstat", mended, [&] { return lstat(mended.c_str(), &status); }) == 0) return Pending::MendedCopy;
-    return errno == ENOENT ? Pending::None : Pending::CannotTell;
+    switch (LookAt(mended)) {
+        case Look::Free: return Pending::None;
+        case Look::Taken: return Pending::MendedCopy;
+        case Look::CannotTell: break;
+    }
+    return Pending::CannotTell;
 }
 
 std::string Replace(const std::string& path, const std::string& image) {
     RemoveStaleLink(path);
-    if (IsFree(MendedPath(path))) WriteMended(path, image);
+    switch (LookAt(MendedPath(path))) {
+        case Look::Free: WriteMended(path, image); break;
+        case Look::Taken: break;
+        case Look::CannotTell: Throw(fmt::format("{} cannot be looked at", MendedPath(path)));
+    }
     std::string aside = RecordedAside(path);
     if (aside.empty()) aside = ChooseAside(path);
     SetAside(path, aside);
