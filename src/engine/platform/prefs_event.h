@@ -18,6 +18,9 @@ struct PrefsEvent {
         // A save is there that the game has not read: it is left as it is, nothing is saved, and the game must be
         // started again to load it.
         FoundAnother,
+        // The save could not be read for a reason outside it, such as a failing disk or a lack of memory. It is kept as
+        // it is, and nothing is saved until the game starts again.
+        NotRead,
         // Progress stopped reaching the disk.
         NotSaving,
         // And reaches it again.

@@ -11,6 +11,7 @@
 #include "engine/platform/database.h"
 #include "engine/platform/prefs_log_check.h"
 #include "engine/platform/prefs_mend.h"
+#include "engine/platform/prefs_salvage.h"
 
 namespace {
 
@@ -28,10 +29,6 @@ PrefsFile::PrefsFile(const std::string& folder) : place(folder), path(place.Path
 PrefsFile::~PrefsFile() { database.reset(); }
 
 PrefsFile::Values PrefsFile::Read() {
-    if (place.OutOfReach().empty()) {
-        PrefsMend::FinishCutOff(path);
-        place.LookAgain();
-    }
     if (!place.OutOfReach().empty()) {
         Log::Error(
             "Cannot tell whether a save is at {} ({}). The game starts without it and saves nothing, so that it "
@@ -39,6 +36,12 @@ PrefsFile::Values PrefsFile::Read() {
             path, place.OutOfReach());
         event = PrefsEvent{PrefsEvent::Kind::OutOfReach};
         return {};
+    }
+    switch (PrefsMend::FindPending(path)) {
+        case PrefsMend::Pending::None: break;
+        case PrefsMend::Pending::MendedCopy: return Mend(true, "a mend of it was left unfinished");
+        // Whether a mend is to be finished decides which file holds the player's rows.
+        case PrefsMend::Pending::CannotTell: return Mend(true, "it cannot be told whether a mend of it was finished");
     }
     std::string reason;
     if (place.HoldsFile()) {
@@ -58,8 +61,20 @@ PrefsFile::Values PrefsFile::Read() {
     } else {
         return {};
     }
+    return Mend(false, reason);
+}
 
-    damage = Damage{reason, PrefsMend::Salvage(path)};
+PrefsFile::Values PrefsFile::Mend(bool fromMendedCopy, std::string reason) {
+    try {
+        Salvage salvage = fromMendedCopy ? ReadMended(PrefsMend::MendedPath(path)) : SalvageSave(path);
+        damage = Damage{std::move(reason), std::move(salvage.rows), std::move(salvage.image)};
+    } catch (const SalvageError& error) {
+        Log::Error("{} is damaged ({}), and cannot be read now: {}. It is kept as it is, and nothing is saved", path,
+                   reason, error.what());
+        damage = Damage{std::move(reason), {}, {}, true};
+        event = PrefsEvent{PrefsEvent::Kind::NotRead};
+        return {};
+    }
     Values rows = damage->rows;
     try {
         const std::string aside = fs::path(Replace()).filename().string();
@@ -68,7 +83,7 @@ PrefsFile::Values PrefsFile::Read() {
         Log::Error(
             "{} is damaged ({}) and cannot be set aside: {}. Cannot save until it can be; the game goes on from the {} "
             "entries that could be read",
-            path, reason, error.what(), rows.size());
+            path, damage->reason, error.what(), rows.size());
         event = PrefsEvent{PrefsEvent::Kind::KeptDamaged, {}, rows.size()};
     }
     return rows;
@@ -85,7 +100,7 @@ PrefsFile::Values PrefsFile::ReadRows() const {
 }
 
 std::string PrefsFile::Replace() {
-    const std::string aside = PrefsMend::Replace(path, damage->rows);
+    const std::string aside = PrefsMend::Replace(path, damage->image);
     const std::size_t count = damage->rows.size();
     Log::Error("{} is damaged ({}), and was set aside as {}. {}", path, damage->reason, aside,
                count == 0 ? std::string("Nothing of it could be read, and the game starts afresh")
@@ -96,6 +111,9 @@ std::string PrefsFile::Replace() {
 }
 
 void PrefsFile::Write(const Changes& changes) {
+    if (damage && damage->unread) {
+        throw std::runtime_error(fmt::format("{} could not be read, and is kept as it is until the next start", path));
+    }
     if (damage) {
         try {
             Replace();
@@ -114,7 +132,9 @@ void PrefsFile::Write(const Changes& changes) {
     file->Transaction([&] {
         for (const auto& [key, value] : changes) {
             if (value) {
-                file->Run("REPLACE INTO prefs(key, value) VALUES(?, ?)", key, *value);
+                // Leaves the columns that another build may have added as they are.
+                file->Run("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2", key,
+                          *value);
             } else {
                 file->Run("DELETE FROM prefs WHERE key = ?", key);
             }

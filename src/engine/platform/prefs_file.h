@@ -32,8 +32,8 @@ public:
     const std::string& Path() const { return path; }
     // For the player, when Read found the file damaged: what happened and where the original lies.
     const std::optional<PrefsEvent>& Event() const { return event; }
-    // True while Read found it damaged and it could not be set aside yet, or while it could not tell whether a save is
-    // there.
+    // True while Read found it damaged and it could not be set aside yet, or could not read it, or could not tell
+    // whether a save is there.
     bool CannotWriteYet() const { return damage.has_value() || !place.OutOfReach().empty(); }
     // A save is there that was not read, and the game must be started again to load it. From any thread.
     bool FoundAnotherSave() const { return place.FoundAnother(); }
@@ -43,9 +43,16 @@ private:
     struct Damage {
         std::string reason;
         Values rows;
+        // The database that is to take its place.
+        std::string image;
+        // Nothing could be read for a reason outside the file, which is not to be set aside then.
+        bool unread = false;
     };
 
     Values ReadRows() const;
+    // Reads what it can of the damaged file, or of the mended copy that an earlier run left, and sets the damaged file
+    // aside.
+    Values Mend(bool fromMendedCopy, std::string reason);
     // Sets the damaged file aside and puts its rows in its place, or throws. Returns the name of the original.
     std::string Replace();
 

@@ -4,11 +4,9 @@
 
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <string_view>
 
 namespace {
 
@@ -39,34 +37,61 @@ LogSum StoredSum(std::string_view bytes, std::size_t at) { return {BigEndian(byt
 
 }  // namespace
 
-// A frame of the log's own that is sound is checked against the sum in the frame before it, so that it counts also
-// behind a damaged one.
-std::string FindLostCommits(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string log{std::istreambuf_iterator<char>(file), {}};
-    if (log.size() <= LOG_HEADER) return {};
-    const std::string_view bytes(log);
-    const std::uint32_t magic = BigEndian(bytes, 0), pageSize = BigEndian(bytes, 8);
+WriteAheadLog::WriteAheadLog(std::string log) : bytes(std::move(log)) {
+    if (bytes.size() <= LOG_HEADER) return;
+    const std::string_view all(bytes);
+    const std::uint32_t magic = BigEndian(all, 0);
     const bool bigEndian = magic == 0x377f0683;
-    if ((magic != 0x377f0682 && !bigEndian) || BigEndian(bytes, 4) != 3007000 || pageSize < 512 || pageSize > 65536 ||
-        !std::has_single_bit(pageSize) || AddToSum({}, bytes.substr(0, 24), bigEndian) != StoredSum(bytes, 24)) {
-        return "its write-ahead log has a damaged header";
+    pageSize = BigEndian(all, 8);
+    headerIsSound = (magic == 0x377f0682 || bigEndian) && BigEndian(all, 4) == 3007000 && pageSize >= 512 &&
+                    pageSize <= 65536 && std::has_single_bit(pageSize) &&
+                    AddToSum({}, all.substr(0, 24), bigEndian) == StoredSum(all, 24);
+    if (!headerIsSound) return;
+    // Each frame is checked against the sum stored in the frame before it, so that a sound one counts also behind a
+    // damaged one.
+    LogSum before = StoredSum(all, 24);
+    for (std::size_t at = LOG_HEADER; at + FRAME_HEADER + pageSize <= all.size(); at += FRAME_HEADER + pageSize) {
+        Frame frame{.page = BigEndian(all, at),
+                    .commitSize = BigEndian(all, at + 4),
+                    .thisRound = all.substr(at + 8, 8) == all.substr(16, 8),
+                    .pageData = all.substr(at + FRAME_HEADER, pageSize)};
+        LogSum sum = AddToSum(before, all.substr(at, 8), bigEndian);
+        sum = AddToSum(sum, frame.pageData, bigEndian);
+        frame.sound = frame.page != 0 && frame.thisRound && sum == StoredSum(all, at + 16);
+        frames.push_back(frame);
+        before = StoredSum(all, at + 16);
     }
-    LogSum before = StoredSum(bytes, 24);
-    std::optional<std::size_t> firstDamaged;
-    for (std::size_t frame = 0, at = LOG_HEADER; at + FRAME_HEADER + pageSize <= bytes.size();
-         ++frame, at += FRAME_HEADER + pageSize) {
-        LogSum sum = AddToSum(before, bytes.substr(at, 8), bigEndian);
-        sum = AddToSum(sum, bytes.substr(at + FRAME_HEADER, pageSize), bigEndian);
-        // Frames of an earlier round through the log have other salts.
-        const bool sound = BigEndian(bytes, at) != 0 && bytes.substr(at + 8, 8) == bytes.substr(16, 8) &&
-                           sum == StoredSum(bytes, at + 16);
-        const bool isCommit = BigEndian(bytes, at + 4) != 0;
-        if (!sound && !firstDamaged) firstDamaged = frame;
-        if (sound && isCommit && firstDamaged) {
+}
+
+std::size_t WriteAheadLog::FramesRead() const {
+    std::size_t read = 0;
+    for (std::size_t frame = 0; frame < frames.size() && frames[frame].sound; ++frame) {
+        if (frames[frame].commitSize != 0) read = frame + 1;
+    }
+    return read;
+}
+
+std::string WriteAheadLog::LostCommits() const {
+    if (bytes.size() <= LOG_HEADER) return {};
+    if (!headerIsSound) return "its write-ahead log has a damaged header";
+    std::optional<std::size_t> firstDamaged, lastCommit;
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        if (!frames[frame].sound && !firstDamaged) firstDamaged = frame;
+        if (frames[frame].sound && frames[frame].commitSize != 0) lastCommit = frame;
+    }
+    if (!firstDamaged || !lastCommit || *lastCommit < *firstDamaged) return {};
+    // Every commit was on the disk whole before the next one began. So the damage lies in the last commit, which a
+    // power cut may leave half written, unless a commit ended between it and the last one: a frame of this round that
+    // says so, whether sound or not.
+    for (std::size_t frame = *firstDamaged; frame < *lastCommit; ++frame) {
+        if (frames[frame].thisRound && frames[frame].commitSize != 0) {
             return fmt::format("its write-ahead log is damaged at frame {}", *firstDamaged + 1);
         }
-        before = StoredSum(bytes, at + 16);
     }
     return {};
+}
+
+std::string FindLostCommits(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return WriteAheadLog(std::string{std::istreambuf_iterator<char>(file), {}}).LostCommits();
 }

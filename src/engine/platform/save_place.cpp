@@ -156,13 +156,6 @@ void SavePlace::Release() {
     lockFailure.clear();
 }
 
-void SavePlace::LookAgain() {
-    const PathLook look = PathLook::At(path);
-    if (held >= 0 && look.kind == PathLook::Kind::File && look.device == device && look.inode == inode) return;
-    Release();
-    Look();
-}
-
 void SavePlace::TakeWhatIsThere() {
     Release();
     Look();

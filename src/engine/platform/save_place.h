@@ -43,8 +43,6 @@ public:
     // Empty unless the game could not tell whether a save is there: then why not.
     const std::string& OutOfReach() const { return outOfReach; }
 
-    // Looks again, as long as nothing has been read: a step of the start may have put a file in the save's place.
-    void LookAgain();
     // Before the save is written: throws unless the path names the file that the game holds, or names nothing while
     // the game holds nothing, which it then makes and holds. Also throws while a helper beside it is no file.
     void Check();

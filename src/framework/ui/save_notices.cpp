@@ -12,6 +12,8 @@ SaveNotice WordSaveEvent(const PrefsEvent& event) {
         case PrefsEvent::Kind::OutOfReach: return {"The save cannot be reached, so nothing is being saved"};
         case PrefsEvent::Kind::FoundAnother:
             return {"A save was found. Start the game again to load it; until then nothing is saved"};
+        case PrefsEvent::Kind::NotRead:
+            return {"The save cannot be read just now. It is kept, and nothing is being saved"};
         case PrefsEvent::Kind::NotSaving: return {"Your progress is not being saved"};
         case PrefsEvent::Kind::SavingAgain: return {"Your progress is being saved again", false};
     }

@@ -20,6 +20,7 @@ TEST(SaveNotices, EachEventOfTheSaveIsToldInItsOwnWords) {
         {{Kind::KeptDamaged, {}, 15}, "The damaged save cannot be set aside, so nothing is being saved", true},
         {{Kind::OutOfReach}, "The save cannot be reached, so nothing is being saved", true},
         {{Kind::FoundAnother}, "A save was found. Start the game again to load it; until then nothing is saved", true},
+        {{Kind::NotRead}, "The save cannot be read just now. It is kept, and nothing is being saved", true},
         {{Kind::NotSaving}, "Your progress is not being saved", true},
         {{Kind::SavingAgain}, "Your progress is being saved again", false},
     };
