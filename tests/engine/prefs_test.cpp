@@ -738,6 +738,8 @@ TEST_F(PrefsStore, ASaveOutOfReachAtStartIsNeverWrittenOverAndTheGameAsksToBeSta
         {"a save that links to a file not there yet",
          then(move(saved, stash), [=] { fs::create_symlink(stash.string() + "-later", saved); }),
          move(stash, stash.string() + "-later")},
+        {"a save that links to itself", then(move(saved, stash), [=] { fs::create_symlink("save.db", saved); }),
+         then([=] { fs::remove(saved); }, move(stash, saved))},
         {"a folder that links to one not there yet",
          then(move(game, stash), [=] { fs::create_directory_symlink(stash.string() + "-later", game); }),
          move(stash, stash.string() + "-later")},
