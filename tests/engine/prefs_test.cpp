@@ -804,6 +804,18 @@ TEST_F(PrefsStore, ASaveOrAHelperThatIsNoFileIsRefusedAtOnceByName) {
         fs::create_symlink(odd + "-real", odd);
         EXPECT_TRUE(Mentions(Refusal(folder.Path()), what));
     }
+    // Beside the file that the save links to, where SQLite keeps its helpers.
+    EndRun();
+    fs::remove_all(folder.Path());
+    Restart();
+    SavePlayer();
+    const fs::path other = folder.Path() / "other";
+    fs::create_directory(other);
+    fs::rename(file, other / "save.db");
+    fs::create_symlink(other / "save.db", file);
+    MakePipe(other / "save.db-wal");
+    const std::string refusal = Refusal(folder.Path());
+    EXPECT_TRUE(Mentions(refusal, (other / "save.db-wal is a named pipe").string())) << refusal;
 }
 
 TEST_F(PrefsStore, ASecondGameIsRefusedWhateverThePathToTheSave) {

@@ -96,12 +96,10 @@ SavePlace::SavePlace(const std::string& folder) : folder(folder), path((fs::path
         }
         Look();
     } catch (...) {
+        Release();
         if (folderLock >= 0) close(folderLock);
         throw;
     }
-    if (held < 0) return;
-    // SQLite keeps the helpers beside the file that a link leads to.
-    if (char real[PATH_MAX]; realpath(path.c_str(), real)) path = real;
 }
 
 SavePlace::~SavePlace() {
@@ -113,23 +111,31 @@ void SavePlace::Look() {
     const PathLook look = PathLook::At(path);
     if (look.kind == PathLook::Kind::NoFile) throw NoFile(path, look.what);
     outOfReach = look.what;
+    if (look.kind == PathLook::Kind::File) {
+        // Not blocking, should a pipe have taken its place since.
+        const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (file < 0) {
+            outOfReach = std::strerror(errno);
+            return;
+        }
+        Hold(file);
+        // SQLite keeps its helpers beside the file that a link leads to.
+        if (char real[PATH_MAX]; realpath(path.c_str(), real)) path = real;
+    }
     for (const char* part : HELPERS) {
         const PathLook helper = PathLook::At(path + part);
-        if (helper.kind == PathLook::Kind::NoFile) throw NoFile(path + part, helper.what);
+        if (helper.kind == PathLook::Kind::NoFile) {
+            Release();
+            throw NoFile(path + part, helper.what);
+        }
         // SQLite could not read the save without it.
         if (helper.kind == PathLook::Kind::OutOfReach && outOfReach.empty()) {
             outOfReach = fmt::format("{}{}: {}", path, part, helper.what);
         }
     }
-    if (look.kind != PathLook::Kind::File || !outOfReach.empty()) return;
-    // Not blocking, should a pipe have taken its place since.
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (file < 0) {
-        outOfReach = std::strerror(errno);
-        return;
-    }
-    Hold(file);
-    MatchHelpers();
+    // What is held is written, and only what was read may be.
+    if (!outOfReach.empty()) Release();
+    if (held >= 0) MatchHelpers();
 }
 
 void SavePlace::Hold(int file) {
