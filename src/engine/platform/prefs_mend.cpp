@@ -133,7 +133,7 @@ void WriteMended(const std::string& path, const std::string& image) {
     SyncFolder(path);
 }
 
-// 2. A name for the damaged save that no file has, for none of its parts, recorded.
+// 2. A name for the damaged save that no file has for any of its parts, recorded.
 std::string ChooseAside(const std::string& path) {
     for (int number = 1; number <= MOST_SET_ASIDE; ++number) {
         const std::string aside = fmt::format("{}.damaged-{}", path, number);
