@@ -48,7 +48,7 @@ ScriptedBackend::~ScriptedBackend() {
     close(listener);
 }
 
-std::vector<std::pair<std::string, int>> ScriptedBackend::Requests() const {
+std::vector<ScriptedBackend::Request> ScriptedBackend::Requests() const {
     const std::scoped_lock lock(mutex);
     return requests;
 }
@@ -92,12 +92,12 @@ void ScriptedBackend::Answer(int connection) {
     int earlier = 0;
     {
         const std::scoped_lock lock(mutex);
-        earlier = static_cast<int>(std::ranges::count(requests, path, &std::pair<std::string, int>::first));
+        earlier = static_cast<int>(std::ranges::count(requests, path, &Request::path));
     }
     const Reply reply = script(path, earlier);
     {
         const std::scoped_lock lock(mutex);
-        requests.emplace_back(path, reply.status);
+        requests.push_back({path, reply});
     }
     if (reply.status == 0) return;
     const std::string body = reply.body.empty() && reply.status == 200 ? DefaultBody(path) : reply.body;

@@ -28,8 +28,12 @@ public:
     ~ScriptedBackend();
 
     const std::string& Url() const { return url; }
-    // The paths of the requests so far, in the order they came, each with the status it was answered.
-    std::vector<std::pair<std::string, int>> Requests() const;
+    struct Request {
+        std::string path;
+        Reply reply;
+    };
+    // In the order they came.
+    std::vector<Request> Requests() const;
 
 private:
     void Serve(std::chrono::steady_clock::time_point end);
@@ -39,7 +43,7 @@ private:
     const int listener;
     std::string url;
     mutable std::mutex mutex;
-    std::vector<std::pair<std::string, int>> requests;
+    std::vector<Request> requests;
     std::atomic<bool> stopping = false;
     std::thread thread;
 };

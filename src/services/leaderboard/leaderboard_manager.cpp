@@ -134,7 +134,7 @@ void SendOwnName() {
     if (name.empty() || RunState<Session>().isNameDue) return;
     SendName(name, {}, [name](const BackendError& error) {
         auto& session = RunState<Session>();
-        if (session.ownName != name) return;
+        if (session.ownName != name || session.isNameDue) return;
         if (error.mayTryLater) {
             session.isNameDue = true;
             BackendConnection::Later(session.nameBackoff.NextWait(error.retryAfterSeconds), [] {
