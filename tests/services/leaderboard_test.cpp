@@ -214,6 +214,8 @@ TEST_F(Leaderboard, WhatTheServerRefusesForNowIsSentAgainWhenItSays) {
     SessionPref::SaveHighestLevel(0, 4);
     ASSERT_EQ(awaitRequests("/v1/statistics", 1), 1u);
     RunFrames(2);
+    // Waits with the one refused.
+    SessionPref::SaveHighestLevel(0, 5);
     Time::Skip(29.5);
     EXPECT_EQ(requestsAfterAFewFrames("/v1/name"), 1u);
     EXPECT_EQ(requestsAfterAFewFrames("/v1/statistics"), 1u);
@@ -221,7 +223,7 @@ TEST_F(Leaderboard, WhatTheServerRefusesForNowIsSentAgainWhenItSays) {
     EXPECT_EQ(awaitRequests("/v1/name", 2), 2u);
     EXPECT_EQ(awaitRequests("/v1/statistics", 2), 2u);
     EXPECT_EQ(server.Bodies("/v1/name").back(), server.Bodies("/v1/name").front());
-    EXPECT_THAT(server.Bodies("/v1/statistics").back(), testing::HasSubstr("1005"));
+    EXPECT_THAT(server.Bodies("/v1/statistics").back(), testing::HasSubstr("1006"));
 }
 
 TEST_F(Leaderboard, TheGamesOwnNameGivesWayToOneSentSince) {
@@ -276,9 +278,8 @@ TEST_F(Leaderboard, NoAnswerMakesTheGameAskMoreOftenThanItsBackoffAllows) {
         return [=](const std::string&, int earlier) { return earlier < count ? reply : Reply(); };
     };
     const auto butLogins = [](const Script& script) -> Script {
-        return [=](const std::string& path, int earlier) {
-            return path == "/v1/login" ? Reply() : script(path, earlier);
-        };
+        return
+            [=](const std::string& path, int earlier) { return path == "/v1/login" ? Reply() : script(path, earlier); };
     };
     const Reply unauthorised{401, R"({"error":"log in first"})"}, broken{500, R"({"error":"broken"})"}, closed{0},
         busy{503, R"({"error":"busy"})", "1"}, tooMany{429, R"({"error":"too many"})", "1"},
