@@ -113,7 +113,8 @@ int Login(int port, const std::string& from, int device) {
 
 // Each iteration is a login from an address of its own, while the crowd asks for a little on each of its connections
 // every 1.5 s, inside the idle time, or trickles a byte of a request's header on each every 0.5 s. Reports how long
-// the logins took, how many failed, the server's share of a processor in that time, and the fewest files it had open.
+// the logins took, how many failed, the server's share of a processor in that time, and how many files it had open
+// after each login.
 // The server has `descriptors` files, or as many as this process has when 0.
 void LeaderboardLoginInACrowd(benchmark::State& state) {
     const auto descriptors = static_cast<int>(state.range(0));
@@ -136,7 +137,7 @@ void LeaderboardLoginInACrowd(benchmark::State& state) {
 
     std::vector<double> milliseconds;
     int failed = 0;
-    int fewestFiles = OpenFiles(server.Pid());
+    std::vector<int> files;
     const auto start = Clock::now();
     const auto processorAtStart = ProcessorTime(server.Pid());
     const int answeredAtStart = crowd.Answered();
@@ -145,7 +146,7 @@ void LeaderboardLoginInACrowd(benchmark::State& state) {
         const auto sent = Clock::now();
         if (Login(server.Port(), fmt::format("127.2.{}.{}", index / 250, 1 + index % 250), index) != 200) ++failed;
         milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
-        fewestFiles = std::min(fewestFiles, OpenFiles(server.Pid()));
+        files.push_back(OpenFiles(server.Pid()));
         std::this_thread::sleep_for(50ms);
     }
     const std::chrono::duration<double> elapsed = Clock::now() - start;
@@ -154,7 +155,9 @@ void LeaderboardLoginInACrowd(benchmark::State& state) {
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
     state.counters["failed"] = failed;
     state.counters["server_cpu"] = (ProcessorTime(server.Pid()) - processorAtStart) / elapsed;
-    state.counters["server_files"] = fewestFiles;
+    std::ranges::sort(files);
+    state.counters["server_files_p50"] = files[files.size() / 2];
+    state.counters["server_files_min"] = files.front();
     if (!trickles) state.counters["crowd_answers_s"] = (crowd.Answered() - answeredAtStart) / elapsed.count();
 }
 

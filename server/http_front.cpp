@@ -1,6 +1,5 @@
 #include "server/http_front.h"
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <netdb.h>

@@ -21,7 +21,9 @@ struct FramingRefusal {
 };
 
 // Whether the request's end is in doubt: read one way, its body could hold another request that a proxy before us
-// never saw, or what follows it could be taken for its body. `version` is as the request line has it.
+// never saw, or what follows it could be taken for its body. The library reads the first Content-Length, a field by
+// its name up to the colon whatever that holds, and a body of a coding it does not know until the peer hangs up.
+// `version` is as the request line has it.
 std::optional<FramingRefusal> FramingFault(std::string_view version, std::span<const HeaderField> fields);
 
 // An address as its 4 or 16 bytes; an IPv4 address that is written as IPv6 is the IPv4 one.
