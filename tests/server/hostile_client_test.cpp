@@ -475,8 +475,8 @@ TEST_F(HostileClient, ANewPlayerGetsInWhileACrowdHoldsEverySlot) {
         // Each of the crowd has asked once, or begun.
         std::this_thread::sleep_for(2s);
         if (members.trickles) {
-            // All but the slots kept for new connections.
-            ASSERT_GE(crowd.Held(), DESCRIPTORS * 7 / 8) << what << ": the crowd is not there";
+            // Nearly all the slots below those kept for new connections, less the members that wait to connect again.
+            ASSERT_GE(crowd.Held(), DESCRIPTORS * 3 / 4) << what << ": the crowd is not there";
         } else {
             ASSERT_GE(crowd.Answered(), DESCRIPTORS / 2) << what << ": the crowd is not there";
         }
