@@ -23,8 +23,7 @@ struct Store {
         frame.clear();
         if (writer && writer->IsFailing() != toldFailing) {
             toldFailing = !toldFailing;
-            notices.push_back(toldFailing ? Notice{"Your progress is not being saved"}
-                                          : Notice{"Your progress is being saved again", false});
+            events.push_back({toldFailing ? PrefsEvent::Kind::NotSaving : PrefsEvent::Kind::SavingAgain});
         }
     }
 
@@ -33,7 +32,7 @@ struct Store {
     PrefsFile::Changes frame;
     std::unique_ptr<PrefsWriter> writer;
     std::function<void(const Values&)> watcher;
-    std::vector<Notice> notices;
+    std::vector<PrefsEvent> events;
     bool toldFailing = false;
 };
 
@@ -44,7 +43,7 @@ void Open(const std::string& folder) {
     auto file = std::make_unique<PrefsFile>(folder);
     store.Commit();
     store.values = file->Read();
-    if (!file->Notice().empty()) store.notices.push_back({file->Notice(), file->NoticeIsTrouble()});
+    if (file->Event()) store.events.push_back(*file->Event());
     store.folder = folder;
     store.writer = std::make_unique<PrefsWriter>(std::move(file));
     // A damaged save that cannot be set aside has told already that nothing is saved.
@@ -83,7 +82,7 @@ void Delete(std::string_view key) {
 
 void Commit() { RunState<Store>().Commit(); }
 
-std::vector<Notice> TakeNotices() { return std::exchange(RunState<Store>().notices, {}); }
+std::vector<PrefsEvent> TakeEvents() { return std::exchange(RunState<Store>().events, {}); }
 
 bool Flush() {
     auto& store = RunState<Store>();

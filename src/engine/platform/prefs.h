@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/prefs_event.h"
+
 // The preference store: texts under keys, read from memory and written to `save.db` by a thread of its own.
 // Until it is opened it lives in memory alone. It is written out and closed when the run ends. Main thread only.
 namespace Prefs {
@@ -30,11 +32,7 @@ bool Flush();
 
 // What the player is to be told of the save, each once: that it was found damaged, that progress is not being saved,
 // and that it is again.
-struct Notice {
-    std::string text;
-    bool isTrouble = true;
-};
-std::vector<Notice> TakeNotices();
+std::vector<PrefsEvent> TakeEvents();
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
