@@ -5,6 +5,9 @@
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
@@ -681,3 +685,202 @@ TEST_F(PrefsStore, AKillLeavesWholeFramesAndAllThatWasFlushed) {
 }
 
 }  // namespace
+
+namespace {
+
+void MakePipe(const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }
+
+void MakeSocket(const fs::path& path) {
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
+    EXPECT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    close(listening);
+}
+
+void MakeFolder(const fs::path& path) { fs::create_directory(path); }
+
+// The message of what Open throws, or nothing.
+std::string Refusal(const fs::path& folder) {
+    try {
+        Prefs::Open(folder);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return {};
+}
+
+}  // namespace
+
+// Each makes the save, or all of its folder, out of reach as the game starts, and within reach again in play.
+TEST_F(PrefsStore, ASaveOutOfReachAtStartIsNeverWrittenOverAndTheGameAsksToBeStartedAgain) {
+    const fs::path game = folder.Path() / "game", saved = game / "save.db", stash = folder.Path() / "stash";
+    const auto mode = [](const fs::path& path, unsigned bits) { return [=] { permissions(path, fs::perms(bits)); }; };
+    const auto move = [](const fs::path& from, const fs::path& to) { return [=] { fs::rename(from, to); }; };
+    const auto then = [](std::function<void()> first, std::function<void()> second) {
+        return [=] {
+            first();
+            second();
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> hide, show;
+        // Else nothing is there as it starts, and what it writes goes into a file of its own.
+        bool outOfReach = true;
+        bool writesBefore = true;
+    } cases[] = {
+        {"a folder of mode 000", mode(game, 0), mode(game, 0755)},
+        {"a folder that cannot be searched", mode(game, 0444), mode(game, 0755)},
+        {"a save of mode 000", mode(saved, 0), mode(saved, 0644)},
+        {"a save that cannot be read", mode(saved, 0222), mode(saved, 0644)},
+        {"a save that links to a file not there yet",
+         then(move(saved, stash), [=] { fs::create_symlink(stash.string() + "-later", saved); }),
+         move(stash, stash.string() + "-later")},
+        {"a save that links to itself", then(move(saved, stash), [=] { fs::create_symlink("save.db", saved); }),
+         then([=] { fs::remove(saved); }, move(stash, saved))},
+        {"a folder that links to one not there yet",
+         then(move(game, stash), [=] { fs::create_directory_symlink(stash.string() + "-later", game); }),
+         move(stash, stash.string() + "-later")},
+        {"a folder that another takes the place of, as a drive mounted over it", move(game, stash),
+         then(move(game, folder.Path() / "empty"), move(stash, game)), false},
+        {"a save that comes before the first write", move(saved, stash), move(stash, saved), false, false},
+    };
+    for (const auto& [name, hide, show, outOfReach, writesBefore] : cases) {
+        SCOPED_TRACE(name);
+        EndRun();
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+        Prefs::Open(game);
+        SavePlayer();
+        const std::string before = Bytes(saved);
+        hide();
+        {
+            const AsAnyUser user;
+            Prefs::Open(game);
+        }
+        EXPECT_FALSE(Prefs::Has("crowns"));
+        if (writesBefore) {
+            Prefs::Set("crowns", "1");
+            EXPECT_EQ(Prefs::Flush(), !outOfReach);
+        }
+        Prefs::Commit();
+        EXPECT_EQ(Prefs::TakeEvents(), outOfReach ? Told({Kind::OutOfReach}) : std::vector<PrefsEvent>());
+        show();
+        Prefs::Set("crowns", "2");
+        EXPECT_FALSE(Prefs::Flush());
+        Prefs::Commit();
+        const std::vector<PrefsEvent> events = Prefs::TakeEvents();
+        EXPECT_TRUE(std::ranges::count(events, PrefsEvent{Kind::FoundAnother}) == 1);
+        EndRun();
+        EXPECT_TRUE(Bytes(saved) == before);
+        Prefs::Open(game);
+        ExpectThePlayer();
+    }
+}
+
+TEST_F(PrefsStore, ASaveOrAHelperThatIsNoFileIsRefusedAtOnceByName) {
+    const struct {
+        const char* part;
+        void (*make)(const fs::path&);
+        const char* what;
+    } cases[] = {
+        {"", MakePipe, "a named pipe"},      {"", MakeFolder, "a directory"},  {"-wal", MakePipe, "a named pipe"},
+        {"-wal", MakeFolder, "a directory"}, {"-shm", MakeSocket, "a socket"}, {"-journal", MakePipe, "a named pipe"},
+    };
+    for (const auto& [part, make, what] : cases) {
+        const std::string odd = file.string() + part;
+        SCOPED_TRACE(odd);
+        EndRun();
+        fs::remove_all(folder.Path());
+        Restart();
+        if (*part != '\0') SavePlayer();
+        EndRun();
+        make(odd);
+        const std::string refusal = Refusal(folder.Path());
+        EXPECT_TRUE(Mentions(refusal, odd + " is " + what)) << refusal;
+        // Nor through a link.
+        fs::rename(odd, odd + "-real");
+        fs::create_symlink(odd + "-real", odd);
+        EXPECT_TRUE(Mentions(Refusal(folder.Path()), what));
+    }
+    // Beside the file that the save links to, where SQLite keeps its helpers.
+    EndRun();
+    fs::remove_all(folder.Path());
+    Restart();
+    SavePlayer();
+    const fs::path other = folder.Path() / "other";
+    fs::create_directory(other);
+    fs::rename(file, other / "save.db");
+    fs::create_symlink(other / "save.db", file);
+    MakePipe(other / "save.db-wal");
+    const std::string refusal = Refusal(folder.Path());
+    EXPECT_TRUE(Mentions(refusal, (other / "save.db-wal is a named pipe").string())) << refusal;
+}
+
+TEST_F(PrefsStore, ASecondGameIsRefusedWhateverThePathToTheSave) {
+    const fs::path other = folder.Path() / "other";
+    fs::create_directory(other);
+    fs::create_symlink(file, other / "save.db");
+    SavePlayer();
+    const struct {
+        const char* name;
+        fs::path first, second;
+        unsigned folderMode;
+    } cases[] = {
+        {"a folder that cannot be read", folder.Path(), folder.Path(), 0333},
+        {"a link from a second folder", folder.Path(), other, 0755},
+        {"the same, the other way", other, folder.Path(), 0755},
+    };
+    for (const auto& [name, first, second, folderMode] : cases) {
+        SCOPED_TRACE(name);
+        permissions(folder.Path(), fs::perms(folderMode));
+        {
+            const AsAnyUser user;
+            Prefs::Open(first);
+            EXPECT_THROW(PrefsFile{second}, std::runtime_error);
+        }
+        EndRun();
+        permissions(folder.Path(), fs::perms(0755));
+    }
+}
+
+TEST_F(PrefsStore, ASaveThatCouldNotBeWrittenIsSavedToOnceItCanBe) {
+    SavePlayer();
+    permissions(file, fs::perms(0444));
+    {
+        const AsAnyUser user;
+        Restart();
+        ExpectThePlayer();
+        Prefs::Set("crowns", "1300");
+        EXPECT_FALSE(Prefs::Flush());
+        EndRun();
+        permissions(file, fs::perms(0644));
+        Restart();
+    }
+    Prefs::Set("crowns", "1300");
+    EXPECT_TRUE(Prefs::Flush());
+    Restart();
+    EXPECT_EQ(Prefs::Get("crowns"), "1300");
+}
+
+TEST_F(PrefsStore, OnceTroubleHasPassedThePlayerIsToldThatTheGameSavesAgain) {
+    EndRun();
+    Prefs::Open(folder.Path(), 100ms);
+    {
+        const FullDisk full;
+        Prefs::Set("crowns", std::string(10'000, '1'));
+        EXPECT_FALSE(Prefs::Flush());
+    }
+    Prefs::Commit();
+    EXPECT_EQ(Prefs::TakeEvents(), Told({Kind::NotSaving}));
+    Prefs::Set("crowns", "2");
+    EXPECT_TRUE(Prefs::Flush());
+    std::vector<PrefsEvent> events;
+    for (int wait = 0; wait < 500 && events.empty(); ++wait) {
+        std::this_thread::sleep_for(10ms);
+        Prefs::Commit();
+        events = Prefs::TakeEvents();
+    }
+    EXPECT_EQ(events, Told({Kind::SavingAgain}));
+}

@@ -25,6 +25,10 @@ struct Store {
             toldFailing = !toldFailing;
             events.push_back({toldFailing ? PrefsEvent::Kind::NotSaving : PrefsEvent::Kind::SavingAgain});
         }
+        if (writer && !toldFoundAnother && writer->FoundAnotherSave()) {
+            toldFoundAnother = true;
+            events.push_back({PrefsEvent::Kind::FoundAnother});
+        }
     }
 
     std::string folder;
@@ -34,18 +38,21 @@ struct Store {
     std::function<void(const Values&)> watcher;
     std::vector<PrefsEvent> events;
     bool toldFailing = false;
+    bool toldFoundAnother = false;
 };
 
 }  // namespace
 
-void Open(const std::string& folder) {
+void Open(const std::string& folder) { Open(folder, PrefsWriter::SETTLE); }
+
+void Open(const std::string& folder, std::chrono::steady_clock::duration settle) {
     auto& store = RunState<Store>();
     auto file = std::make_unique<PrefsFile>(folder);
     store.Commit();
     store.values = file->Read();
     if (file->Event()) store.events.push_back(*file->Event());
     store.folder = folder;
-    store.writer = std::make_unique<PrefsWriter>(std::move(file));
+    store.writer = std::make_unique<PrefsWriter>(std::move(file), settle);
     // A damaged save that cannot be set aside has told already that nothing is saved.
     store.toldFailing = store.writer->IsFailing();
 }

@@ -13,6 +13,11 @@ struct PrefsEvent {
         // The save was found damaged and cannot be set aside, so nothing is saved; the game goes on from the `rows`
         // that read.
         KeptDamaged,
+        // The game cannot tell whether a save is there, so it starts without it and saves nothing.
+        OutOfReach,
+        // A save is there that the game has not read: it is left as it is, nothing is saved, and the game must be
+        // started again to load it.
+        FoundAnother,
         // The save could not be read for a reason outside it, such as a failing disk or a lack of memory. It is kept as
         // it is, and nothing is saved until the game starts again.
         NotRead,

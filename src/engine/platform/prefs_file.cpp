@@ -1,9 +1,6 @@
 #include "engine/platform/prefs_file.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -27,25 +24,19 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-PrefsFile::PrefsFile(const std::string& folder) : path((fs::path(folder) / "save.db").string()) {
-    // A folder that cannot be made shows up as failed writes.
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
+PrefsFile::PrefsFile(const std::string& folder) : place(folder), path(place.Path()) {}
 
-    // Locking the folder itself needs no right to write, and the system lets go of it however the game ends.
-    folderLock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderLock >= 0 && flock(folderLock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(folderLock);
-        throw std::runtime_error(fmt::format("Another game is already using the save in {}", folder));
-    }
-}
-
-PrefsFile::~PrefsFile() {
-    database.reset();
-    if (folderLock >= 0) close(folderLock);
-}
+PrefsFile::~PrefsFile() { database.reset(); }
 
 PrefsFile::Values PrefsFile::Read() {
+    if (!place.OutOfReach().empty()) {
+        Log::Error(
+            "Cannot tell whether a save is at {} ({}). The game starts without it and saves nothing, so that it "
+            "never goes over it",
+            path, place.OutOfReach());
+        event = PrefsEvent{PrefsEvent::Kind::OutOfReach};
+        return {};
+    }
     switch (PrefsMend::FindPending(path)) {
         case PrefsMend::Pending::None: break;
         case PrefsMend::Pending::MendedCopy: return Mend(true, "a mend of it was left unfinished");
@@ -53,7 +44,7 @@ PrefsFile::Values PrefsFile::Read() {
         case PrefsMend::Pending::CannotTell: return Mend(true, "it cannot be told whether a mend of it was finished");
     }
     std::string reason;
-    if (Exists(path)) {
+    if (place.HoldsFile()) {
         reason = FindLostCommits(path + "-wal");
         try {
             if (reason.empty()) return ReadRows();
@@ -115,6 +106,7 @@ std::string PrefsFile::Replace() {
                count == 0 ? std::string("Nothing of it could be read, and the game starts afresh")
                           : fmt::format("{} entries could be read, and the game goes on from them", count));
     damage.reset();
+    place.TakeWhatIsThere();
     return aside;
 }
 
@@ -130,7 +122,13 @@ void PrefsFile::Write(const Changes& changes) {
         }
     }
     // A failure closes the file, so that the next attempt finds out afresh whether it can be written.
-    std::unique_ptr<Database> file = database ? std::move(database) : std::make_unique<Database>(path, SCHEMA);
+    std::unique_ptr<Database> file = std::move(database);
+    // Never into a file that the game did not read or make, whatever took the save's place meanwhile.
+    place.Check();
+    if (!file) {
+        file = std::make_unique<Database>(path, SCHEMA);
+        place.Check();
+    }
     file->Transaction([&] {
         for (const auto& [key, value] : changes) {
             if (value) {

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "engine/platform/prefs_event.h"
+#include "engine/platform/save_place.h"
 
 class Database;
 
-// The SQLite file behind the preference store. It has its folder to itself for as long as it lives.
+// The SQLite file behind the preference store. It has its folder and its file to itself for as long as it lives, and
+// writes only into the file that it read or made.
 class PrefsFile {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -30,8 +32,11 @@ public:
     const std::string& Path() const { return path; }
     // For the player, when Read found the file damaged: what happened and where the original lies.
     const std::optional<PrefsEvent>& Event() const { return event; }
-    // True while Read found it damaged and it could not be set aside yet, or could not read it.
-    bool IsKeptDamaged() const { return damage.has_value(); }
+    // True while Read found it damaged and it could not be set aside yet, or could not read it, or could not tell
+    // whether a save is there.
+    bool CannotWriteYet() const { return damage.has_value() || !place.OutOfReach().empty(); }
+    // A save is there that was not read, and the game must be started again to load it. From any thread.
+    bool FoundAnotherSave() const { return place.FoundAnother(); }
 
 private:
     // A damaged file that is still in its place, and what could be read of it.
@@ -51,8 +56,9 @@ private:
     // Sets the damaged file aside and puts its rows in its place, or throws. Returns the name of the original.
     std::string Replace();
 
+    // First, so that it lets go of the file last.
+    SavePlace place;
     std::string path;
-    int folderLock = -1;
     std::unique_ptr<Database> database;
     std::optional<Damage> damage;
     std::optional<PrefsEvent> event;

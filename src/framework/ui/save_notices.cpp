@@ -9,6 +9,9 @@ SaveNotice WordSaveEvent(const PrefsEvent& event) {
         case PrefsEvent::Kind::Unreadable:
             return {fmt::format("The save could not be read. A new game begins; the original is {}", event.original)};
         case PrefsEvent::Kind::KeptDamaged: return {"The damaged save cannot be set aside, so nothing is being saved"};
+        case PrefsEvent::Kind::OutOfReach: return {"The save cannot be reached, so nothing is being saved"};
+        case PrefsEvent::Kind::FoundAnother:
+            return {"A save was found. Start the game again to load it; until then nothing is saved"};
         case PrefsEvent::Kind::NotRead:
             return {"The save cannot be read just now. It is kept, and nothing is being saved"};
         case PrefsEvent::Kind::NotSaving: return {"Your progress is not being saved"};

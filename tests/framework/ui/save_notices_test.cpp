@@ -18,6 +18,8 @@ TEST(SaveNotices, EachEventOfTheSaveIsToldInItsOwnWords) {
          "The save could not be read. A new game begins; the original is save.db.damaged-1",
          true},
         {{Kind::KeptDamaged, {}, 15}, "The damaged save cannot be set aside, so nothing is being saved", true},
+        {{Kind::OutOfReach}, "The save cannot be reached, so nothing is being saved", true},
+        {{Kind::FoundAnother}, "A save was found. Start the game again to load it; until then nothing is saved", true},
         {{Kind::NotRead}, "The save cannot be read just now. It is kept, and nothing is being saved", true},
         {{Kind::NotSaving}, "Your progress is not being saved", true},
         {{Kind::SavingAgain}, "Your progress is being saved again", false},
