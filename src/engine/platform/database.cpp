@@ -97,8 +97,18 @@ Database Database::ForSalvage(const std::string& file) {
 }
 
 void Database::CheckIntegrity() {
-    QueryRows check = Query("PRAGMA integrity_check(1)");
-    if (check.Next() && check.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, check.Text(0));
+    for (const char* pragma : {"PRAGMA integrity_check(1)", "PRAGMA quick_check(1)"}) {
+        try {
+            QueryRows check = Query(pragma);
+            if (check.Next() && check.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, check.Text(0));
+            return;
+        } catch (const DatabaseError& error) {
+            // An index on a function or collation that another build has and this one lacks cannot be compared with
+            // its table. The quick check still reads every page.
+            if (error.code != SQLITE_ERROR) throw;
+        }
+    }
+    throw DatabaseError(SQLITE_CORRUPT, "the integrity check cannot be made");
 }
 
 void Database::SetLockWait(std::chrono::milliseconds wait) {
