@@ -26,6 +26,12 @@ bool DatabaseError::IsDamage() const { return code == SQLITE_NOTADB || code == S
 
 bool DatabaseError::IsBusy() const { return (code & 0xFF) == SQLITE_BUSY; }
 
+bool DatabaseError::IsStorageFault() const {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY ||
+           primary == SQLITE_CANTOPEN;
+}
+
 QueryRows::QueryRows(sqlite3_stmt* statement) : statement(statement, sqlite3_reset) {}
 
 bool QueryRows::Next() {
@@ -57,8 +63,9 @@ Database::Database(const std::string& file, const char* schema)
                fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN IMMEDIATE; {}; COMMIT", schema),
                false) {}
 
+// A connection that is moved over closes before its statements are finalized, and would stay open with the plain close.
 Database::Database(const std::string& file, std::string_view options, const std::string& setUp, bool leaveAsFound)
-    : connection(nullptr, sqlite3_close) {
+    : connection(nullptr, sqlite3_close_v2) {
     sqlite3* opened = nullptr;
     int result = sqlite3_open_v2(Uri(file, options).c_str(), &opened,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
