@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "engine/platform/save_place.h"
+
 namespace {
 
 constexpr int BUSY_MILLISECONDS = 2000;
@@ -66,6 +68,13 @@ Database::Database(const std::string& file, const char* schema)
 // A connection that is moved over closes before its statements are finalized, and would stay open with the plain close.
 Database::Database(const std::string& file, std::string_view options, const std::string& setUp, bool leaveAsFound)
     : connection(nullptr, sqlite3_close_v2) {
+    // SQLite would wait for ever to open a pipe in the place of the file or of a helper of it.
+    for (const char* part : {"", "-wal", "-shm", "-journal"}) {
+        const PathLook look = PathLook::At(file + part);
+        if (look.kind == PathLook::Kind::NoFile) {
+            throw DatabaseError(SQLITE_CANTOPEN, fmt::format("{}{} is {}, not a file", file, part, look.what));
+        }
+    }
     sqlite3* opened = nullptr;
     int result = sqlite3_open_v2(Uri(file, options).c_str(), &opened,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
