@@ -1,15 +1,21 @@
-// A crowd of keep-alive connections against the real server process, and new players logging in meanwhile.
+// A crowd against the real server process, of keep-alive connections or of requests that trickle in and never end, and
+// new players logging in meanwhile.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -37,6 +43,45 @@ std::chrono::duration<double> ProcessorTime(pid_t process) {
     stat >> user >> system;
     return std::chrono::duration<double>(static_cast<double>(user + system) / sysconf(_SC_CLK_TCK));
 }
+
+// How many files a process has open.
+int OpenFiles(pid_t process) {
+    const std::filesystem::directory_iterator files(fmt::format("/proc/{}/fd", process));
+    return static_cast<int>(std::distance(begin(files), end(files)));
+}
+
+// A crowd that may be larger than this process can hold open: the addresses past `addressesHere` are a child's.
+class SplitCrowd {
+public:
+    SplitCrowd(int port, HeldConnections::Crowd crowd, int addressesHere) {
+        HeldConnections::Crowd there = crowd;
+        there.addresses = crowd.addresses - addressesHere;
+        there.firstAddress = addressesHere;
+        crowd.addresses = std::min(crowd.addresses, addressesHere);
+        // Before this process has a thread of its own that the child could not have.
+        if (there.addresses > 0 && (child = fork()) == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const HeldConnections held(port, there);
+            pause();
+            _exit(0);
+        }
+        here.emplace(port, crowd);
+    }
+    SplitCrowd(const SplitCrowd&) = delete;
+    SplitCrowd& operator=(const SplitCrowd&) = delete;
+    ~SplitCrowd() {
+        if (child <= 0) return;
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+
+    // Of the members in this process.
+    int Answered() const { return here->Answered(); }
+
+private:
+    pid_t child = 0;
+    std::optional<HeldConnections> here;
+};
 
 // The status of a login on a connection of its own from `from`, or 0 when none came within GIVE_UP.
 int Login(int port, const std::string& from, int device) {
@@ -67,26 +112,32 @@ int Login(int port, const std::string& from, int device) {
 }
 
 // Each iteration is a login from an address of its own, while the crowd asks for a little on each of its connections
-// every 1.5 s, inside the idle time. Reports how long the logins took, how many failed, and the server's share of a
-// processor in that time.
+// every 1.5 s, inside the idle time, or trickles a byte of a request's header on each every 0.5 s. Reports how long
+// the logins took, how many failed, the server's share of a processor in that time, and how many files it had open
+// after each login.
+// The server has `descriptors` files, or as many as this process has when 0.
 void LeaderboardLoginInACrowd(benchmark::State& state) {
     const auto descriptors = static_cast<int>(state.range(0));
     const auto addresses = static_cast<int>(state.range(1));
+    const bool trickles = state.range(2) != 0;
     rlimit own{};
     getrlimit(RLIMIT_NOFILE, &own);
     own.rlim_cur = own.rlim_max;
     setrlimit(RLIMIT_NOFILE, &own);
-    if (own.rlim_cur < static_cast<rlim_t>(addresses * PER_ADDRESS + 64))
-        return state.SkipWithError("the crowd needs more descriptors than this process may have");
+    // Room for the logins and the benchmark's own files.
+    const int addressesHere = static_cast<int>((own.rlim_cur - 256) / PER_ADDRESS);
 
     const TempFolder folder;
     const ServerProcess server(folder.Path() / "board.db", {}, descriptors);
-    const HeldConnections crowd(server.Port(), {.addresses = addresses, .perAddress = PER_ADDRESS});
-    // Every connection of the crowd has asked at least once.
+    const HeldConnections::Crowd members{
+        .addresses = addresses, .perAddress = PER_ADDRESS, .interval = trickles ? 500ms : 1500ms, .trickles = trickles};
+    const SplitCrowd crowd(server.Port(), members, addressesHere);
+    // Every connection of the crowd has asked at least once, or begun its request.
     std::this_thread::sleep_for(3s);
 
     std::vector<double> milliseconds;
     int failed = 0;
+    std::vector<int> files;
     const auto start = Clock::now();
     const auto processorAtStart = ProcessorTime(server.Pid());
     const int answeredAtStart = crowd.Answered();
@@ -95,6 +146,7 @@ void LeaderboardLoginInACrowd(benchmark::State& state) {
         const auto sent = Clock::now();
         if (Login(server.Port(), fmt::format("127.2.{}.{}", index / 250, 1 + index % 250), index) != 200) ++failed;
         milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+        files.push_back(OpenFiles(server.Pid()));
         std::this_thread::sleep_for(50ms);
     }
     const std::chrono::duration<double> elapsed = Clock::now() - start;
@@ -103,14 +155,19 @@ void LeaderboardLoginInACrowd(benchmark::State& state) {
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
     state.counters["failed"] = failed;
     state.counters["server_cpu"] = (ProcessorTime(server.Pid()) - processorAtStart) / elapsed;
-    state.counters["crowd_answers_s"] = (crowd.Answered() - answeredAtStart) / elapsed.count();
+    std::ranges::sort(files);
+    state.counters["server_files_p50"] = files[files.size() / 2];
+    state.counters["server_files_min"] = files.front();
+    if (!trickles) state.counters["crowd_answers_s"] = (crowd.Answered() - answeredAtStart) / elapsed.count();
 }
 
-// A server of 16,384 descriptors: a crowd in half of its slots, and one of more connections than it has.
+// A server of 16,384 descriptors: a keep-alive crowd in half of its slots, and one of more connections than it has.
+// Then a server with this machine's own limit, against 24,000 trickled requests from 750 addresses.
 BENCHMARK(LeaderboardLoginInACrowd)
-    ->ArgNames({"descriptors", "addresses"})
-    ->Args({16'384, 240})
-    ->Args({16'384, 600})
+    ->ArgNames({"descriptors", "addresses", "trickles"})
+    ->Args({16'384, 240, 0})
+    ->Args({16'384, 600, 0})
+    ->Args({0, 750, 1})
     ->Iterations(40)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -16,6 +16,7 @@
 
 #include "engine/core/random.h"
 #include "engine/platform/crypto.h"
+#include "engine/platform/database.h"
 #include "engine/platform/temp_folder.h"
 #include "server/http_front.h"
 #include "server/leaderboard_service.h"
@@ -172,6 +173,74 @@ void LeaderboardNewScore(benchmark::State& state) {
     });
 }
 
+// A million players who all left 40 days ago, so that each of their tokens has ended. New players log in, one after
+// another, while another reads the top three without pause and the tokens are swept as the server sweeps them.
+void LeaderboardLoginWhileAMillionTokensEnd(benchmark::State& state) {
+    constexpr int PLAYERS = 1'000'000;
+    const TempFolder folder;
+    const std::string file = Populate(folder.Path() / "board.db", PLAYERS);
+    Database tokens(file, "UPDATE tokens SET last_used = last_used - 40 * 86400");
+    // But for the one who reads the board.
+    tokens.Run("INSERT INTO tokens(hash, player, last_used) VALUES(?, 1, unixepoch())", Crypto::Sha256Hex("reader"));
+    const auto countTokens = [&] {
+        QueryRows count = tokens.Query("SELECT count(*) FROM tokens");
+        return count.Next() ? count.Number(0) : 0;
+    };
+    LeaderboardService service(file);
+    const HttpFront front(
+        service, "127.0.0.1", 0,
+        {.connectionsPerAddress = 0, .loginsPerMinute = 0, .writesPerMinute = 0, .readsPerMinute = 0});
+    const auto since = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::atomic<bool> stop = false;
+    const auto start = std::chrono::steady_clock::now();
+    std::jthread sweep([&] {
+        while (!stop && service.SweepEndedTokens()) std::this_thread::sleep_for(LeaderboardService::SWEEP_PAUSE);
+    });
+    std::vector<double> tops;
+    std::jthread reader([&] {
+        httplib::Client client("127.0.0.1", front.Port());
+        client.set_keep_alive(true);
+        client.set_read_timeout(std::chrono::minutes(5));
+        client.set_bearer_token_auth("reader");
+        while (!stop) {
+            const auto sent = std::chrono::steady_clock::now();
+            const httplib::Result answer = client.Get("/v1/boards/campaign_board?start=0&count=3");
+            if (answer && answer->status == 200) tops.push_back(since(sent));
+        }
+    });
+    httplib::Client client("127.0.0.1", front.Port());
+    // The version before took seconds over a login.
+    client.set_read_timeout(std::chrono::minutes(5));
+    std::vector<double> logins;
+    int device = 0;
+    for (auto _ : state) {
+        const auto sent = std::chrono::steady_clock::now();
+        const httplib::Result answer =
+            client.Post("/v1/login", fmt::format(R"({{"deviceId":"newcomer {}"}})", ++device), "application/json");
+        if (!answer || answer->status != 200) {
+            stop = true;
+            return state.SkipWithError("a login failed");
+        }
+        logins.push_back(since(sent));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    stop = true;
+    sweep.join();
+    reader.join();
+    if (tops.empty()) return state.SkipWithError("no top three was read");
+    const double seconds = since(start) / 1000;
+    state.counters["swept_per_s"] = static_cast<double>(PLAYERS + device - countTokens()) / seconds;
+    state.counters["login_first_ms"] = logins.front();
+    std::ranges::sort(logins);
+    std::ranges::sort(tops);
+    state.counters["login_p50_ms"] = logins[logins.size() / 2];
+    state.counters["login_max_ms"] = logins.back();
+    state.counters["top3_p99_ms"] = tops[tops.size() * 99 / 100];
+    state.counters["top3_max_ms"] = tops.back();
+}
+
 // A million players take about a minute to make, once for the whole run.
 void AloneAndInCompany(benchmark::internal::Benchmark* run) {
     run->ArgName("players")->Arg(100'000)->Arg(1'000'000);
@@ -189,5 +258,6 @@ BENCHMARK(LeaderboardTop3WhileOneAddressFloods)
     ->MinTime(2)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(LeaderboardNewScore)->Apply(AloneAndInCompany);
+BENCHMARK(LeaderboardLoginWhileAMillionTokensEnd)->Iterations(500)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,10 +1,10 @@
 #!/bin/bash
 # Starts the real game on the current display and checks that it opens a window, that it sleeps while the window is
 # hidden during a battle (next to no processor time, no analytics event) and wakes when it is shown, that it gives back
-# the memory of a huge window once it is small again, that it leaves cleanly on SIGTERM, and that it ends when its
-# display goes away. Then, for each way of keeping the picture between frames, that the window shows what it shows
-# when every frame is drawn whole: at first, after a resize, and after it was hidden and shown again, on a screen that
-# moves and on one that is still, where nothing may differ at all.
+# the memory of a huge window once it is small again, that a game that cannot start says why in a box, that it leaves
+# cleanly on SIGTERM, and that it ends when its display goes away. Then, for each way of keeping the picture between
+# frames, that the window shows what it shows when every frame is drawn whole: at first, after a resize, and after it
+# was hidden and shown again, on a screen that moves and on one that is still, where nothing may differ at all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 save=$(mktemp -d)
@@ -61,6 +61,34 @@ resident_after=$(resident_mb)
 echo "Resident: $resident_before MB, $resident_huge MB at 8192x8192, $resident_after MB back at ${WIDTH}x$HEIGHT."
 ((resident_huge > resident_before + 200)) || { echo "The window did not grow." >&2; exit 1; }
 ((resident_after < resident_before + 64)) || { echo "The huge window's memory was kept." >&2; exit 1; }
+
+# A game that cannot start says why in a box of its own, which one who started it from a menu sees, and it ends on
+# SIGTERM while the box is up: a second game on the same save, and a pipe in the save's place.
+expect_refusal() {
+    local folder=$1 reason=$2 refused
+    build/release/bin/crownmarch --save-dir "$folder" >"$shots/refused.log" 2>&1 &
+    refused=$!
+    # The box names itself in a way that xdotool cannot read.
+    for _ in $(seq 300); do xwininfo -root -tree | grep -q '"Crownmarch has stopped"' && break; sleep 0.1; done
+    xwininfo -root -tree | grep -q '"Crownmarch has stopped"' ||
+        { echo "No box told why the game did not start: $reason." >&2; exit 1; }
+    grep -q "$reason" "$shots/refused.log" || { echo "The game that did not start did not say: $reason." >&2; exit 1; }
+    kill -TERM "$refused"
+    for _ in $(seq 100); do kill -0 "$refused" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$refused" 2>/dev/null; then
+        kill -KILL "$refused"
+        echo "A game that did not start went on after SIGTERM: $reason." >&2
+        exit 1
+    fi
+    wait "$refused" || true
+    sleep 0.5
+    ! xwininfo -root -tree | grep -q '"Crownmarch has stopped"' || { echo "The box outlived the game." >&2; exit 1; }
+}
+expect_refusal "$save" 'Another game is already using the save'
+pipe=$(mktemp -d -p "$shots")
+mkfifo "$pipe/save.db"
+expect_refusal "$pipe" 'save.db is a named pipe'
+echo "A second game, and one with a pipe for its save, said why in a box and ended on SIGTERM."
 
 kill -TERM "$game"
 wait "$game"

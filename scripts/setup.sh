@@ -6,7 +6,7 @@ packages=(g++ cmake ninja-build ccache mold pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1 libegl1 libegl-mesa0 libgl1-mesa-dri
     libbox2d-dev libsqlite3-dev libssl-dev nlohmann-json3-dev libyaml-cpp-dev libcpp-httplib-dev libmicrohttpd-dev
     libfmt-dev libspdlog-dev libcli11-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-league-spartan fonts-dejavu-core iso-flags-png-320x240 tzdata "$@")
+    fonts-league-spartan fonts-dejavu-core iso-flags-png-320x240 tzdata strace "$@")
 
 if ! command -v apt-get >/dev/null; then
     echo "This is not Debian, so nothing is installed for you. The build needs the likes of:" >&2

@@ -1,5 +1,7 @@
 #include "server/board_order.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <bit>
 
@@ -52,10 +54,12 @@ void BoardOrder::Tie::Add(std::int64_t arrival, std::int64_t player) {
         const auto place = std::ranges::lower_bound(arrivals, arrival) - arrivals.begin();
         arrivals.insert(arrivals.begin() + place, arrival);
         holders.insert(holders.begin() + place, player);
-        return Close();
+        held.insert(held.begin() + place, true);
+        return Compact();
     }
     arrivals.push_back(arrival);
     holders.push_back(player);
+    held.push_back(true);
     // The new node counts itself and the nodes below it that it covers.
     const std::size_t node = arrivals.size();
     std::int32_t covered = 1;
@@ -67,11 +71,11 @@ void BoardOrder::Tie::Add(std::int64_t arrival, std::int64_t player) {
 
 bool BoardOrder::Tie::Remove(std::int64_t arrival) {
     const auto place = std::ranges::lower_bound(arrivals, arrival) - arrivals.begin();
-    if (place == std::ssize(arrivals) || arrivals[place] != arrival || holders[place] == 0) return false;
-    holders[place] = 0;
+    if (place == std::ssize(arrivals) || arrivals[place] != arrival || !held[place]) return false;
+    held[place] = false;
     for (auto node = static_cast<std::size_t>(place) + 1; node < counts.size(); node += LowestBit(node)) --counts[node];
     --players;
-    if (2 * players < std::ssize(arrivals)) Close();
+    if (2 * players < std::ssize(arrivals)) Compact();
     return true;
 }
 
@@ -97,20 +101,50 @@ std::int64_t BoardOrder::Tie::Counted(std::size_t slots) const {
     return players;
 }
 
-void BoardOrder::Tie::Close() {
+void BoardOrder::Tie::Compact() {
     std::size_t kept = 0;
     for (std::size_t slot = 0; slot < holders.size(); ++slot) {
-        if (holders[slot] == 0) continue;
+        if (!held[slot]) continue;
         arrivals[kept] = arrivals[slot];
         holders[kept++] = holders[slot];
     }
     arrivals.resize(kept);
     holders.resize(kept);
+    held.assign(kept, true);
     arrivals.shrink_to_fit();
     holders.shrink_to_fit();
+    held.shrink_to_fit();
     counts.assign(kept + 1, 1);
     counts[0] = 0;
     for (std::size_t node = 1; node <= kept; ++node) {
         if (const std::size_t above = node + LowestBit(node); above <= kept) counts[above] += counts[node];
     }
+}
+
+std::string BoardOrder::BrokenInvariant() const {
+    std::int64_t players = 0;
+    for (const auto& [value, tie] : ties) {
+        if (tie.Players() == 0) return fmt::format("the tie on {} is empty and kept", value);
+        if (std::string broken = tie.BrokenInvariant(); !broken.empty())
+            return fmt::format("the tie on {}: {}", value, broken);
+        players += tie.Players();
+    }
+    return players == size ? "" : fmt::format("the size is {} for {} players", size, players);
+}
+
+std::string BoardOrder::Tie::BrokenInvariant() const {
+    const std::size_t slots = arrivals.size();
+    if (holders.size() != slots || held.size() != slots || counts.size() != slots + 1 || counts[0] != 0)
+        return fmt::format("{} arrivals, {} holders, {} marks and {} counts", slots, holders.size(), held.size(),
+                           counts.size());
+    if (std::ranges::adjacent_find(arrivals, std::greater_equal()) != arrivals.end()) return "the arrivals fall";
+    if (std::ranges::count(held, true) != players) return "the players are miscounted";
+    // Else the gaps could outgrow the players for good.
+    if (2 * players < std::ssize(arrivals)) return "there are more gaps than players";
+    for (std::size_t node = 1; node <= slots; ++node) {
+        const auto below = static_cast<std::ptrdiff_t>(node - LowestBit(node));
+        if (counts[node] != std::count(held.begin() + below, held.begin() + static_cast<std::ptrdiff_t>(node), true))
+            return fmt::format("node {} of the tree is miscounted", node);
+    }
+    return "";
 }

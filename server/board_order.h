@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 // One board's order, kept in memory: highest value first, and among equals whoever got there first. A position and
@@ -25,6 +26,9 @@ public:
     std::vector<Entry> Slice(std::int64_t start, int count) const;
     std::int64_t Size() const { return size; }
 
+    // Empty while the order holds together; otherwise the first thing found wrong with it.
+    std::string BrokenInvariant() const;
+
 private:
     // The players on one value, in order of arrival. A newcomer arrives after everyone, so it is appended; one who
     // leaves leaves a gap, which a count over the slots passes over, and the gaps are closed once they are as many as
@@ -39,14 +43,17 @@ private:
         // The player who is `index` places from the start of the tie.
         std::int64_t PlayerAt(std::int64_t index) const;
         std::int64_t Players() const { return players; }
+        std::string BrokenInvariant() const;
 
     private:
         std::int64_t Counted(std::size_t slots) const;
-        void Close();
+        // Drops the gaps and builds the tree again.
+        void Compact();
 
         std::vector<std::int64_t> arrivals;
-        // 0 in a gap.
+        // Any number is a player's, an operator's row for player 0 included, so a gap is marked apart.
         std::vector<std::int64_t> holders;
+        std::vector<bool> held;
         // A Fenwick tree over the slots: `counts[i]` is the number of players in the slots from i - (i & -i) to i - 1.
         // `counts[0]` is not used.
         std::vector<std::int32_t> counts{0};

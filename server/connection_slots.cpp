@@ -42,12 +42,24 @@ ConnectionSlots::~ConnectionSlots() {
     }
 }
 
-ConnectionSlots::Slot& ConnectionSlots::Open(int socket, std::string address, Clock::time_point now) {
-    auto* slot = new Slot{.socket = socket, .address = std::move(address), .since = now};
-    idle.PushBack(*slot);
+ConnectionSlots::Slot& ConnectionSlots::Open(int socket, std::string address, Clock::time_point now, bool begun) {
+    auto* slot = new Slot{.socket = socket, .address = std::move(address), .since = now, .busy = begun};
+    QueueOf(*slot).PushBack(*slot);
     ++count;
-    while (count > reserveMark && idle.first != slot) Cut(*idle.first);
+    while (count > reserveMark) {
+        Slot* const longest = LongestWaiting(*slot);
+        if (!longest) break;
+        Cut(*longest);
+    }
     return *slot;
+}
+
+ConnectionSlots::Slot* ConnectionSlots::LongestWaiting(const Slot& spared) const {
+    const auto front = [&](const Queue& queue) { return queue.first == &spared ? spared.next : queue.first; };
+    Slot* const waiting = front(idle);
+    Slot* const underWay = front(busy);
+    if (!waiting || !underWay) return waiting ? waiting : underWay;
+    return waiting->since <= underWay->since ? waiting : underWay;
 }
 
 void ConnectionSlots::Begin(Slot& slot, Clock::time_point now) {

@@ -8,8 +8,14 @@
 // connection that has waited too long for its next request. Each of the two kinds waits in a queue in the order it
 // began to wait, so that the next to be cut is always at the front, and finding it costs nothing however many are open.
 //
+// A connection is idle only once it has been found empty: bytes that come with it begin a request, which has the
+// request's deadline.
+//
 // When the slots run short, the connections that wait longest make room: past half of them the idle time shrinks in
-// step with the slots left, and a reserve is kept for new connections by closing the longest idle ones at once.
+// step with the slots left, and a reserve is kept for new connections. Each one that comes past the reserve's mark
+// cuts the connection that has waited longest, for its next request or for the rest of the one under way. A request
+// that takes long is the one that a crowd holding slots with trickled requests cannot make young again without
+// giving its slot up, whatever address it comes from; a new player's request, which takes a moment, is the youngest.
 class ConnectionSlots {
 public:
     using Clock = std::chrono::steady_clock;
@@ -34,8 +40,8 @@ public:
     ConnectionSlots& operator=(const ConnectionSlots&) = delete;
     ~ConnectionSlots();
 
-    // A new connection, which waits for its first request as an idle one does.
-    Slot& Open(int socket, std::string address, Clock::time_point now);
+    // A new connection, which waits for its first request as an idle one does, or whose first request has `begun`.
+    Slot& Open(int socket, std::string address, Clock::time_point now, bool begun);
     // The first bytes of a request have come.
     void Begin(Slot& slot, Clock::time_point now);
     // The answer is sent; the connection waits for the next request.
@@ -60,6 +66,8 @@ private:
     };
 
     Queue& QueueOf(const Slot& slot) { return slot.cut ? closing : slot.busy ? busy : idle; }
+    // Of the idle and the busy, but for `spared`; null when there is no other.
+    Slot* LongestWaiting(const Slot& spared) const;
     // The peer sees the end of its connection, and the library closes it as it would any other.
     void Cut(Slot& slot);
 

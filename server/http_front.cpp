@@ -1,12 +1,12 @@
 #include "server/http_front.h"
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <strings.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -22,6 +22,7 @@
 
 #include "server/connection_slots.h"
 #include "server/leaderboard_service.h"
+#include "server/request_head.h"
 
 namespace {
 
@@ -36,61 +37,6 @@ constexpr std::size_t MAX_DRAINED_BYTES = 1 << 20;
 constexpr std::size_t CONNECTION_MEMORY = 16 * 1024;
 // Descriptors kept back from connections, for the database and the listening socket.
 constexpr rlim_t SPARE_DESCRIPTORS = 64;
-
-// An address as its 4 or 16 bytes; an IPv4 address that is written as IPv6 is the IPv4 one.
-using Address = std::string;
-
-Address AddressOf(const sockaddr* address) {
-    if (address->sa_family == AF_INET) {
-        const auto& ip = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
-        return {reinterpret_cast<const char*>(&ip), sizeof ip};
-    }
-    const auto& ip = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
-    if (IN6_IS_ADDR_V4MAPPED(&ip)) return {reinterpret_cast<const char*>(&ip) + 12, 4};
-    return {reinterpret_cast<const char*>(&ip), sizeof ip};
-}
-
-std::optional<Address> ParseAddress(std::string text) {
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\t'; });
-    in6_addr ip6{};
-    if (inet_pton(AF_INET6, text.c_str(), &ip6) == 1) {
-        sockaddr_in6 address{.sin6_family = AF_INET6, .sin6_addr = ip6};
-        return AddressOf(reinterpret_cast<const sockaddr*>(&address));
-    }
-    in_addr ip4{};
-    if (inet_pton(AF_INET, text.c_str(), &ip4) == 1) return Address(reinterpret_cast<const char*>(&ip4), sizeof ip4);
-    return std::nullopt;
-}
-
-// One entry of X-Forwarded-For, which a proxy may write with a port, and an IPv6 address in brackets.
-std::optional<Address> ParseForwarded(std::string_view entry) {
-    const auto isPort = [](std::string_view rest) {
-        return rest.size() >= 2 && rest.size() <= 6 && rest[0] == ':' &&
-               std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (entry.starts_with('[')) {
-        const std::size_t end = entry.find(']');
-        if (end == std::string_view::npos || (end + 1 < entry.size() && !isPort(entry.substr(end + 1))))
-            return std::nullopt;
-        return ParseAddress(std::string(entry.substr(1, end - 1)));
-    }
-    // Only IPv4 has one colon.
-    const std::size_t colon = entry.find(':');
-    if (colon != std::string_view::npos && entry.find(':', colon + 1) == std::string_view::npos) {
-        if (!isPort(entry.substr(colon))) return std::nullopt;
-        entry = entry.substr(0, colon);
-    }
-    return ParseAddress(std::string(entry));
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(" \t");
-    if (start == std::string_view::npos) return {};
-    return text.substr(start, text.find_last_not_of(" \t") + 1 - start);
-}
-
-// Whom the limits count: one subscriber is usually given a whole IPv6 /64.
-std::string PeerOf(const Address& address) { return address.substr(0, 8); }
 
 struct Reply {
     ApiAnswer answer;
@@ -116,24 +62,19 @@ std::vector<std::string_view> HeaderValues(MHD_Connection* handle, const char* n
     return search.values;
 }
 
-// A request whose end is in doubt: read one way, its body could hold another request that a proxy before us never
-// saw. The library reads the first Content-Length, and a body of a coding it does not know until the peer hangs up.
-std::optional<Reply> FramingFault(MHD_Connection* handle, std::string_view version) {
-    const auto refusal = [](int status, std::string_view reason) {
-        return Reply{.answer = LeaderboardService::ErrorAnswer(status, reason), .close = true};
-    };
-    const std::size_t lengths = HeaderValues(handle, MHD_HTTP_HEADER_CONTENT_LENGTH).size();
-    if (lengths > 1) return refusal(400, "a request has one Content-Length");
-    const std::vector<std::string_view> codings = HeaderValues(handle, MHD_HTTP_HEADER_TRANSFER_ENCODING);
-    if (!codings.empty()) {
-        const std::string_view coding = Trimmed(codings[0]);
-        if (codings.size() > 1 || coding.size() != 7 || strncasecmp(coding.data(), "chunked", 7) != 0)
-            return refusal(501, "the only transfer coding understood is chunked");
-        if (lengths > 0) return refusal(400, "a request has a Content-Length or a Transfer-Encoding, not both");
-    }
-    if (version == MHD_HTTP_VERSION_1_1 && HeaderValues(handle, MHD_HTTP_HEADER_HOST).size() != 1)
-        return refusal(400, "an HTTP/1.1 request has one Host");
-    return std::nullopt;
+// Every line of the request's headers, as the library has read them.
+std::vector<HeaderField> FieldsOf(MHD_Connection* handle) {
+    std::vector<HeaderField> fields;
+    MHD_get_connection_values_n(
+        handle, MHD_HEADER_KIND,
+        [](void* context, MHD_ValueKind, const char* name, std::size_t nameSize, const char* value,
+           std::size_t valueSize) {
+            static_cast<std::vector<HeaderField>*>(context)->push_back(
+                {{name, nameSize}, {value ? value : "", value ? valueSize : 0}});
+            return MHD_YES;
+        },
+        &fields);
+    return fields;
 }
 
 // Grants `perMinute` requests a minute to each peer, in bursts of as many.
@@ -288,8 +229,13 @@ private:
         now = Clock::now();
         // Before the library reads them, which may end the request and the connection.
         for (int i = 0; i < ready; ++i) {
-            if (events[i].data.ptr && events[i].data.ptr != &wake)
+            if (events[i].data.ptr == &wake) {
+                // Read, or it would wake every wait until the end.
+                eventfd_t ended = 0;
+                eventfd_read(wake, &ended);
+            } else if (events[i].data.ptr) {
                 slots->Begin(*static_cast<Connection*>(events[i].data.ptr), now);
+            }
         }
         MHD_run(daemon);
         return now;
@@ -302,24 +248,25 @@ private:
         epoll_ctl(watch, EPOLL_CTL_ADD, connection.socket, &event);
     }
 
-    bool IsProxy(const Address& address) const { return proxies.contains(address); }
-
     static MHD_Result Admit(void* self, const sockaddr* peer, socklen_t /*size*/) {
         auto& listener = *static_cast<Listener*>(self);
         const Address address = AddressOf(peer);
         const int limit = listener.settings.connectionsPerAddress;
         const auto held = listener.connectionsOf.find(PeerOf(address));
         const bool full = limit > 0 && held != listener.connectionsOf.end() && held->second >= limit;
-        return full && !listener.IsProxy(address) ? MHD_NO : MHD_YES;
+        return full && !listener.proxies.contains(address) ? MHD_NO : MHD_YES;
     }
 
     static void OnConnection(void* self, MHD_Connection* handle, void** context, MHD_ConnectionNotificationCode code) {
         auto& listener = *static_cast<Listener*>(self);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            const int socket = MHD_get_connection_info(handle, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+            // The library reads what came with the connection before the loop sees it come, so it is looked at here.
+            int waiting = 0;
+            ioctl(socket, FIONREAD, &waiting);
             Connection& connection = listener.slots->Open(
-                MHD_get_connection_info(handle, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd,
-                AddressOf(MHD_get_connection_info(handle, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr),
-                Clock::now());
+                socket, AddressOf(MHD_get_connection_info(handle, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr),
+                Clock::now(), waiting > 0);
             *context = &connection;
             ++listener.connectionsOf[PeerOf(connection.address)];
             listener.Watch(connection);
@@ -353,7 +300,9 @@ private:
             ++listener.requestsUnderWay;
             // Its bytes may have come while the request before it was under way, and so begun nothing.
             listener.slots->Begin(*ConnectionOf(handle), Clock::now());
-            if (auto fault = FramingFault(handle, version)) return Answer(handle, *fault);
+            if (const auto fault = FramingFault(version, FieldsOf(handle))) {
+                return Answer(handle, {LeaderboardService::ErrorAnswer(fault->status, fault->reason), 0, true});
+            }
             return MHD_YES;
         }
         if (*size > 0) {
@@ -393,23 +342,9 @@ private:
         return {std::move(answer), wait};
     }
 
-    // The peer, or for a trusted proxy the nearest address before it that the proxies forwarded. Each proxy adds the
-    // address it was reached from, to the last line or in a line of its own.
     Address ClientOf(MHD_Connection* handle) const {
-        Address client = ConnectionOf(handle)->address;
-        if (!IsProxy(client)) return client;
-        std::string forwarded;
-        for (const std::string_view line : HeaderValues(handle, "X-Forwarded-For")) (forwarded += line) += ',';
-        for (std::string_view rest = forwarded; IsProxy(client) && !rest.empty();) {
-            const std::size_t cut = rest.rfind(',');
-            const std::string_view entry = Trimmed(rest.substr(cut == std::string_view::npos ? 0 : cut + 1));
-            rest = rest.substr(0, cut == std::string_view::npos ? 0 : cut);
-            if (entry.empty()) continue;
-            const std::optional<Address> earlier = ParseForwarded(entry);
-            if (!earlier) break;
-            client = *earlier;
-        }
-        return client;
+        const std::vector<std::string_view> forwarded = HeaderValues(handle, "X-Forwarded-For");
+        return ::ClientOf(ConnectionOf(handle)->address, forwarded, proxies);
     }
 
     static MHD_Result Answer(MHD_Connection* handle, const Reply& reply) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,13 +40,27 @@ public:
     ~LeaderboardService();
 
     // Any thread. A write is on the disk before it is answered with 200, and any other answer has changed nothing. A
-    // write that cannot have the file for now, as while a backup holds it, is answered 503 with a time to wait.
+    // write that cannot be made for now, as while a backup holds the file or the disk is full, is answered 503 with a
+    // time to wait; reads go on.
     ApiAnswer Handle(const ApiRequest& request);
+
+    // One batch of the sweep of tokens that have ended, short enough that a request waits behind it no more than a
+    // few milliseconds. Gives whether more may be left; the caller lets the requests in line go first before it asks
+    // for the next batch. A batch that cannot be written leaves its tokens for the next sweep. One thread at a time.
+    bool SweepEndedTokens();
+    // How long the server lets requests go first between the batches of a sweep, and how long it waits between sweeps.
+    static constexpr std::chrono::milliseconds SWEEP_PAUSE{10};
+    static constexpr std::chrono::hours SWEEP_INTERVAL{1};
 
     static ApiAnswer ErrorAnswer(int status, std::string_view reason);
 
 private:
+    static ApiAnswer Unavailable(std::chrono::seconds wait);
+
+    const std::string databaseFile;
     const LeaderboardSettings settings;
     std::mutex mutex;
     std::unique_ptr<LeaderboardStore> store;
+    // The sweep's own connection to the file, used only by the thread that sweeps.
+    std::optional<Database> copier;
 };

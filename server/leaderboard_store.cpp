@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <unordered_map>
+
+#include "engine/core/log.h"
 
 namespace {
 
@@ -65,13 +68,43 @@ std::optional<std::int64_t> FirstNumber(QueryRows rows) {
 }  // namespace
 
 LeaderboardStore::LeaderboardStore(const std::string& file, std::chrono::seconds tokenIdleTime)
-    : database(file, SCHEMA),
+    : file(file),
+      database(Open(file, writable)),
       tokenIdleTime(tokenIdleTime.count()),
       // Often enough that a token in use never ends, and seldom enough that reading a board rarely writes.
       touchInterval(std::min<std::int64_t>(this->tokenIdleTime / 8, 3600)) {
-    GiveTokensATimeOfUse(database);
+    if (writable) GiveTokensATimeOfUse(database);
     ReadOrders();
     database.SetLockWait(LOCK_WAIT);
+}
+
+Database LeaderboardStore::Open(const std::string& file, bool& writable) {
+    try {
+        Database opened(file, SCHEMA);
+        writable = true;
+        return opened;
+    } catch (const DatabaseError& error) {
+        std::error_code ignored;
+        if (!error.IsStorageFault() || !std::filesystem::exists(file, ignored)) throw;
+        Log::Error("The disk has no room for the board's helper files; it is read, and written once there is: {}",
+                   error.what());
+        writable = false;
+        return Database::ForReading(file);
+    }
+}
+
+void LeaderboardStore::OpenForWriting() {
+    try {
+        Database opened(file, SCHEMA);
+        GiveTokensATimeOfUse(opened);
+        opened.SetLockWait(LOCK_WAIT);
+        database = std::move(opened);
+    } catch (const DatabaseError& error) {
+        if (!error.IsStorageFault()) throw;
+        throw StoreUnavailable(error.what(), STORAGE_WAIT);
+    }
+    writable = true;
+    ReadOrders();
 }
 
 void LeaderboardStore::ReadOrders() {
@@ -104,10 +137,21 @@ PlayerId LeaderboardStore::Login(const KnownDevice& device, const std::string& t
             "DELETE FROM tokens WHERE id IN "
             "(SELECT id FROM tokens WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
             player, TOKENS_PER_PLAYER);
-        // Those of players who never came back.
-        database.Run("DELETE FROM tokens WHERE last_used < ?", now - tokenIdleTime);
     });
     return player;
+}
+
+int LeaderboardStore::SweepEndedTokens(int limit) {
+    int swept = 0;
+    Write([&] {
+        for (QueryRows gone = database.Query(
+                 "DELETE FROM tokens WHERE id IN (SELECT id FROM tokens WHERE last_used < ? LIMIT ?) RETURNING id",
+                 Now() - tokenIdleTime, limit);
+             gone.Next();) {
+            ++swept;
+        }
+    });
+    return swept;
 }
 
 std::optional<PlayerId> LeaderboardStore::PlayerOf(const std::string& tokenHash) {
@@ -121,8 +165,8 @@ std::optional<PlayerId> LeaderboardStore::PlayerOf(const std::string& tokenHash)
     const std::int64_t now = Now();
     if (!player || now - lastUsed <= touchInterval) return player;
     const bool ended = now - lastUsed > tokenIdleTime;
-    // A read must not wait for the file: a token that is not touched now is touched on a later request, and one that
-    // has ended is deleted at a later login.
+    // A read must not wait for the file, nor fail with the disk: a token that is not touched now is touched on a later
+    // request, and one that has ended is deleted by a later sweep.
     try {
         Write([&] {
             if (ended) {
@@ -131,7 +175,7 @@ std::optional<PlayerId> LeaderboardStore::PlayerOf(const std::string& tokenHash)
                 database.Run("UPDATE tokens SET last_used = ? WHERE hash = ?", now, tokenHash);
             }
         });
-    } catch (const StoreBusy&) {
+    } catch (const StoreUnavailable&) {
     }
     return ended ? std::nullopt : player;
 }
@@ -202,7 +246,9 @@ std::vector<BoardRow> LeaderboardStore::Around(const std::string& board, PlayerI
 
 void LeaderboardStore::Write(const Action& work) {
     if (writing) return work();
-    if (std::chrono::steady_clock::now() < refusingUntil) throw StoreBusy("the file was held by another program");
+    if (!writable) OpenForWriting();
+    if (std::chrono::steady_clock::now() < refusingUntil)
+        throw StoreUnavailable("the file was held by another program", BUSY_TIME);
     FollowOtherWriters();
     writing = true;
     try {
@@ -210,9 +256,18 @@ void LeaderboardStore::Write(const Action& work) {
     } catch (const DatabaseError& error) {
         writing = false;
         moves.clear();
+        if (error.IsStorageFault()) {
+            // Once a minute, as a full disk may refuse thousands of writes a second.
+            if (const auto now = std::chrono::steady_clock::now(); now >= quietUntil) {
+                Log::Error("The disk refuses the board's writes, which are answered 503 until it takes them: {}",
+                           error.what());
+                quietUntil = now + std::chrono::minutes(1);
+            }
+            throw StoreUnavailable(error.what(), STORAGE_WAIT);
+        }
         if (!error.IsBusy()) throw;
         refusingUntil = std::chrono::steady_clock::now() + BUSY_TIME;
-        throw StoreBusy(error.what());
+        throw StoreUnavailable(error.what(), BUSY_TIME);
     } catch (...) {
         writing = false;
         moves.clear();

@@ -34,9 +34,14 @@ struct BoardRow {
     std::int64_t position;
 };
 
-// Thrown by a write that cannot have the file for now. It has changed nothing.
-struct StoreBusy : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// Thrown by a write that cannot be made for now: another program holds the file, or the disk has no room for it or
+// fails. It has changed nothing.
+struct StoreUnavailable : std::runtime_error {
+    StoreUnavailable(const std::string& why, std::chrono::seconds retryAfter)
+        : std::runtime_error(why), retryAfter(retryAfter) {}
+
+    // When the write is worth trying again.
+    std::chrono::seconds retryAfter;
 };
 
 inline constexpr std::chrono::seconds DEFAULT_TOKEN_IDLE_TIME = std::chrono::days(30);
@@ -44,13 +49,17 @@ inline constexpr std::chrono::seconds DEFAULT_TOKEN_IDLE_TIME = std::chrono::day
 // The leaderboard's tables, and each board's order in memory, read from them at the start. Each write is one
 // transaction. One thread at a time.
 //
-// A write that cannot have the file within a moment, as when a backup or another program holds it, throws StoreBusy;
-// so does every write for BUSY_TIME after that, so that a file held for long costs the requests in line one short wait
-// and not one each. Reads never wait for the file.
+// A write that cannot have the file within a moment, as when a backup or another program holds it, throws
+// StoreUnavailable; so does every write for BUSY_TIME after that, so that a file held for long costs the requests in
+// line one short wait and not one each. A write that the disk refuses, for want of room or with an error, throws it
+// too; as that costs no wait, the next write tries again. Reads never wait for the file, and never write to it when
+// it cannot be written.
 class LeaderboardStore {
 public:
     // How long writes are refused after one that could not have the file.
     static constexpr std::chrono::seconds BUSY_TIME{1};
+    // When to try again after the disk refused a write: room is made by hand, which takes longer than a lock.
+    static constexpr std::chrono::seconds STORAGE_WAIT{10};
 
     explicit LeaderboardStore(const std::string& file, std::chrono::seconds tokenIdleTime = DEFAULT_TOKEN_IDLE_TIME);
 
@@ -59,6 +68,8 @@ public:
     PlayerId Login(const KnownDevice& device, const std::string& tokenHash);
     // Empty for a token that has ended.
     std::optional<PlayerId> PlayerOf(const std::string& tokenHash);
+    // Deletes up to `limit` of the tokens that have ended, those of players who never came back, and gives how many.
+    int SweepEndedTokens(int limit);
     void SetName(PlayerId player, const std::string& displayName);
     // A player's highest value stands.
     void Submit(PlayerId player, const std::vector<BoardScore>& scores);
@@ -84,10 +95,16 @@ private:
     // One transaction, which the moves it makes leave in the boards' order once it is on the disk; inside another, a
     // part of that one.
     void Write(const Action& work);
+    // The file is read, and not written, when the disk has no room for SQLite's helper files; a later write opens it
+    // for writing.
+    static Database Open(const std::string& file, bool& writable);
+    void OpenForWriting();
     void ReadOrders();
     // Reads the boards' order again when another program, such as an operator's shell, has changed the file.
     void FollowOtherWriters();
 
+    const std::string file;
+    bool writable = false;
     Database database;
     std::int64_t tokenIdleTime;
     std::int64_t touchInterval;
@@ -97,4 +114,6 @@ private:
     std::vector<Move> moves;
     bool writing = false;
     std::chrono::steady_clock::time_point refusingUntil;
+    // Of the log, for the disk's refusals.
+    std::chrono::steady_clock::time_point quietUntil;
 };

@@ -36,8 +36,15 @@ void Serve(const std::string& databaseFile, const std::string& host, int port, L
     LeaderboardService service(databaseFile, std::move(settings));
     const HttpFront front(service, host, port, std::move(frontSettings));
     std::cout << "Listening on " << host << ':' << front.Port() << '\n' << std::flush;
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    // This thread sweeps the tokens that have ended, at the start and then now and then, and waits for the stop
+    // between one batch and the next.
+    for (;;) {
+        const bool more = service.SweepEndedTokens();
+        const auto wait = more ? std::chrono::nanoseconds(LeaderboardService::SWEEP_PAUSE)
+                               : std::chrono::nanoseconds(LeaderboardService::SWEEP_INTERVAL);
+        const timespec time{.tv_sec = wait.count() / 1'000'000'000, .tv_nsec = wait.count() % 1'000'000'000};
+        if (sigtimedwait(&stopSignals, nullptr, &time) > 0) return;
+    }
 }
 
 }  // namespace

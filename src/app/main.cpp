@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
     on_exit(EndAtOnceUnlessReturning, nullptr);
 
     int status = EXIT_SUCCESS;
+    std::string refusal;
     try {
         if (checkOnly) {
             App::LoadData(options);
@@ -109,8 +110,11 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         std::cerr << "crownmarch: " << error.what() << '\n';
         status = EXIT_FAILURE;
+        if (!checkOnly) refusal = error.what();
     }
     Engine::ShutDown();
+    // Once nothing is left to save.
+    if (!refusal.empty()) Window::ShowError("Crownmarch has stopped", refusal);
     isReturning = true;
     return status;
 }

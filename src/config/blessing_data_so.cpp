@@ -17,7 +17,7 @@ constexpr float MAX_SECONDS = 16'000'000;
 }  // namespace
 
 void PlayerBlessingInfo::Members(RecordFields& fields) {
-    fields.Member("level", level, 1, BlessingDataSO::MAX_LEVEL);
+    fields.Table("level", level, 1, BlessingDataSO::MAX_LEVEL);
     fields.Member("ownedActiveTime", ownedActiveTime, 0, RecordFields::MAX_COUNT);
     fields.Member("activeTime", activeTime, 0, MAX_SECONDS);
 }

@@ -49,7 +49,7 @@ void VipDataSO::Load() {
     if (std::exchange(IsInitialized, true)) return;
     Record::LoadVisited(KEY, Record::Form::Encrypted, [this](RecordFields& fields) {
         fields.Transfer(_playerInfo);
-        fields.Limit(_playerInfo.level, 0, static_cast<int>(watchAdsToUpgrades.size()));
+        fields.Known("level", _playerInfo.level, 0, static_cast<int>(watchAdsToUpgrades.size()));
     });
     for (VipStatusInfo& line : vipStatus) line._playerVipInfo = &_playerInfo;
     ArmyBonus::OnChanged.Dispatch();

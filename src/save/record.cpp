@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -11,67 +10,25 @@
 #include "engine/platform/prefs.h"
 #include "save/damaged_value.h"
 #include "save/local_storage_utils.h"
+#include "save/stored_text.h"
 
 namespace {
 
 constexpr float LARGEST_FLOAT = std::numeric_limits<float>::max();
 
-// With float as its number type it writes 0.1f as 0.1.
-using Json =
-    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using Json = RecordJson;
 
-// Adds the members of `stored` that `written` lacks, also inside its objects and the entries of its lists, and tells
-// whether there were any. An entry of a list is known by its first member, which says what the entry is about.
-bool AddUnknown(Json& written, const Json& stored) {
-    bool added = false;
-    if (written.is_object() && stored.is_object()) {
-        for (const auto& [name, value] : stored.items()) {
-            const auto member = written.find(name);
-            if (member == written.end()) {
-                written[name] = value;
-                added = true;
-            } else {
-                added |= AddUnknown(member.value(), value);
-            }
-        }
-    } else if (written.is_array() && stored.is_array()) {
-        const auto sameKey = [](const Json& one, const Json& other) {
-            return one.is_object() && other.is_object() && !one.empty() && !other.empty() &&
-                   one.begin().key() == other.begin().key() && one.begin().value() == other.begin().value();
-        };
-        std::vector<bool> taken(stored.size());
-        for (Json& entry : written) {
-            for (std::size_t place = 0; place < stored.size(); ++place) {
-                if (taken[place] || !sameKey(entry, stored[place])) continue;
-                taken[place] = true;
-                added |= AddUnknown(entry, stored[place]);
-                break;
-            }
-        }
-    }
-    return added;
-}
-
-// What another build stored, when it holds members that this one does not know.
-std::optional<Json> Foreign(const std::string& text, const Json& written) {
-    Json stored = Json::parse(text, nullptr, false);
-    Json merged = written;
-    if (!AddUnknown(merged, stored)) return std::nullopt;
-    return stored;
-}
-
-// What another build stored that this one does not know, so that moving between builds loses nothing. It is found
-// again whenever the stored text is not the one last written here.
-struct KeptMembers {
-    std::string text;
-    std::optional<Json> foreign;
+// What was stored under a key, as far as this build does not hold it in the record. It belongs to the stored text
+// it came from, so that a record deleted or written by anyone else begins afresh.
+struct Kept {
+    std::optional<std::string> text;
+    std::optional<StoredText> stored;
 };
-using AllKeptMembers = std::map<std::string, KeptMembers, std::less<>>;
+using AllKept = std::map<std::string, Kept, std::less<>>;
 
 class RecordWriter : public RecordFields {
 public:
     const Json& Root() const { return root; }
-    void AddUnknown(const Json& stored) { ::AddUnknown(root, stored); }
     std::string Text() const { return root.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
     Record::Listing Listing() const {
@@ -121,22 +78,53 @@ private:
 
 class RecordReader : public RecordFields {
 public:
-    explicit RecordReader(const std::string& text) : root(nlohmann::json::parse(text, nullptr, false)) {}
+    explicit RecordReader(const std::string& text) : root(nlohmann::json::parse(text, nullptr, false)) {
+        if (IsReadable()) stored.emplace(text);
+        path.emplace_back(&root, stored ? &stored->Root() : nullptr);
+    }
 
     bool IsReadable() const { return root.is_object(); }
+    StoredText TakeStored() { return std::move(*stored); }
 
 private:
-    const nlohmann::json& Here() const { return *path.back(); }
+    const nlohmann::json& Here() const { return *path.back().first; }
+    StoredValue* Stored() const { return path.back().second; }
 
     bool IsReading() const override { return true; }
     bool Enter(const char* name) override {
         const auto member = Here().find(name);
         if (!Expect(member != Here().end())) return false;
-        path.push_back(&*member);
+        StoredValue* value = Stored() ? Stored()->Member(name) : nullptr;
+        if (value) value->known = true;
+        path.emplace_back(&*member, value);
         return true;
     }
-    void Enter(std::size_t place) override { path.push_back(&Here()[place]); }
+    void Enter(std::size_t place) override {
+        StoredValue* value = Stored() && place < Stored()->children.size() ? &Stored()->children[place] : nullptr;
+        if (value) value->known = true;
+        path.emplace_back(&Here()[place], value);
+    }
     void Leave() override { path.pop_back(); }
+
+    void Mark(Note note) override {
+        StoredValue* value = Stored();
+        if (!value) return;
+        switch (note) {
+            case Note::Unknown: value->unknown = true; break;
+            case Note::Aside:
+                value->unknown = true;
+                value->known = false;
+                break;
+            case Note::Dropped: value->known = false; break;
+            case Note::ByPlace: value->positional = true; break;
+            case Note::Key:
+                if (StoredValue* entry = path[path.size() - 2].second) entry->keyName = value->name;
+                break;
+        }
+    }
+    void Room(const char* list, const char* count) override {
+        if (StoredValue* value = Stored() ? Stored()->Member(list) : nullptr) value->roomName = count;
+    }
 
     bool BeginObject() override { return Here().is_object(); }
     bool BeginList(std::size_t& size) override {
@@ -155,51 +143,55 @@ private:
         const double number = Number();
         if (!(std::abs(number) < LARGEST_FLOAT * (1 + 2e-8))) return false;
         value = static_cast<float>(std::clamp<double>(number, -LARGEST_FLOAT, LARGEST_FLOAT));
+        Read(value);
         return true;
     }
 
     double Number() const { return Here().is_number() ? Here().get<double>() : std::nan(""); }
 
     template <class T>
-    bool Take(T& value, bool fits) const {
-        if (fits) Here().get_to(value);
+    bool Take(T& value, bool fits) {
+        if (fits) {
+            Here().get_to(value);
+            Read(value);
+        }
         return fits;
     }
 
+    template <class T>
+    void Read(const T& value) {
+        if (Stored()) Stored()->read = Json(value);
+    }
+
     nlohmann::json root;
-    std::vector<const nlohmann::json*> path{&root};
+    std::optional<StoredText> stored;
+    std::vector<std::pair<const nlohmann::json*, StoredValue*>> path;
 };
 
-// `readText` is what was read of a damaged text that has been set aside.
-void Store(std::string_view key, Record::Form form, const Record::Visit& visit, const std::string* readText) {
+void Store(std::string_view key, Record::Form form, const Record::Visit& visit) {
     RecordWriter writer;
     visit(writer);
 
-    auto& allKept = RunState<AllKeptMembers>();
+    auto& allKept = RunState<AllKept>();
     auto kept = allKept.find(key);
-    if (kept == allKept.end()) kept = allKept.try_emplace(std::string(key)).first;
-    const std::optional<std::string> stored = Prefs::Get(key);
-    if (readText) {
-        kept->second.foreign = Foreign(*readText, writer.Root());
-    } else if (!stored) {
-        kept->second.foreign.reset();
-    } else if (*stored != kept->second.text) {
-        const std::string text = form == Record::Form::Encrypted ? LocalStorageUtils::GetString(key) : *stored;
-        kept->second.foreign = Foreign(text, writer.Root());
+    if (kept != allKept.end() && Prefs::Get(key) != kept->second.text) {
+        allKept.erase(kept);
+        kept = allKept.end();
     }
-    if (kept->second.foreign) writer.AddUnknown(*kept->second.foreign);
+    const bool keeps = kept != allKept.end();
+    const std::string text = keeps ? kept->second.stored->Write(writer.Root()) : writer.Text();
 
     if (form == Record::Form::Encrypted) {
-        LocalStorageUtils::SetString(key, writer.Text());
+        LocalStorageUtils::SetString(key, text);
     } else {
-        Prefs::Set(key, writer.Text());
+        Prefs::Set(key, text);
     }
-    kept->second.text = Prefs::Get(key).value_or("");
+    if (keeps) kept->second.text = Prefs::Get(key);
 }
 
 }  // namespace
 
-void Record::SaveVisited(std::string_view key, Form form, const Visit& visit) { Store(key, form, visit, nullptr); }
+void Record::SaveVisited(std::string_view key, Form form, const Visit& visit) { Store(key, form, visit); }
 
 bool Record::LoadVisited(std::string_view key, Form form, const Visit& visit) {
     const std::optional<std::string> stored = Prefs::Get(key);
@@ -212,9 +204,20 @@ bool Record::LoadVisited(std::string_view key, Form form, const Visit& visit) {
         return false;
     }
     visit(reader);
+
+    RecordWriter loaded;
+    visit(loaded);
+    auto& allKept = RunState<AllKept>();
+    if (const auto old = allKept.find(key); old != allKept.end()) allKept.erase(old);
+    StoredText storedText = reader.TakeStored();
+    if (storedText.Settle(loaded.Root())) {
+        allKept.try_emplace(std::string(key), Kept{.text = stored, .stored = std::move(storedText)});
+    }
+
     if (reader.IsDamaged()) {
         SetAsideDamagedValue(key);
-        Store(key, form, visit, &text);
+        if (const auto kept = allKept.find(key); kept != allKept.end()) kept->second.text = Prefs::Get(key);
+        Store(key, form, visit);
     }
     return true;
 }

@@ -10,11 +10,11 @@ namespace {
 
 constexpr int MAX_COUNT = RecordFields::MAX_COUNT;
 
+// Chapters, tiers, speeds and waves beyond this build's tables are a later build's: see RecordFields::Known.
 void CheckChapters(RecordFields& fields, CurrentData& data) {
     const int chapterCount = RunState<SaveLimits>().chapterCount;
-    fields.Limit(data.LastChapterUnlocked, 0, std::min(chapterCount - 1, MAX_COUNT));
+    fields.Known("LastChapterUnlocked", data.LastChapterUnlocked, 0, std::clamp(chapterCount - 1, 0, MAX_COUNT));
     if (!fields.Obeys(!data.HighestLevels.empty())) data.HighestLevels = {0};
-    if (!fields.Obeys(std::ssize(data.HighestLevels) <= chapterCount)) data.HighestLevels.resize(chapterCount);
     for (int& level : data.HighestLevels) fields.Limit(level, 0, MAX_COUNT);
 }
 
@@ -24,11 +24,14 @@ void CheckActiveCards(RecordFields& fields, CurrentData& data) {
         if (std::ssize(fitting) < data.CardSlot && !Contains(fitting, card)) fitting.push_back(card);
     }
     if (!fields.Obeys(fitting == data.CardActive)) data.CardActive = fitting;
+    // A slot that holds a later build's card looks empty here, and a card put in it takes its place.
+    fields.Room("CardActive", "CardSlot");
 }
 
 void CheckWorkshopTiers(RecordFields& fields, CurrentData& data) {
     for (std::size_t group = 0; group < data.workShopTierPref.size(); ++group) {
-        fields.Limit(data.workShopTierPref[group], 1, std::max(RunState<SaveLimits>().workshopTierCounts[group], 1));
+        fields.Known("workShopTierPref", data.workShopTierPref, group, 1,
+                     std::max(RunState<SaveLimits>().workshopTierCounts[group], 1));
     }
 }
 
@@ -56,13 +59,14 @@ void CurrentData::Members(RecordFields& fields) {
     fields.Member("LastChapterUnlocked", LastChapterUnlocked);
     fields.Member("LastDateOpen", LastDateOpen);
     fields.Member("CardActive", CardActive);
-    fields.Positional("HighestLevels", HighestLevels);
+    fields.Positional("HighestLevels", HighestLevels, std::max(RunState<SaveLimits>().chapterCount, 0));
     fields.Member("cardDataPrefs", cardDataPrefs);
     fields.Member("workShopItemPrefs", workShopItemPrefs);
     fields.Member("workShopTierPref", workShopTierPref);
-    fields.Member("currentGameSpeedUnlocked", currentGameSpeedUnlocked);
+    fields.Table("currentGameSpeedUnlocked", currentGameSpeedUnlocked, 0,
+                 static_cast<int>(GAME_SPEED_BOOSTER.size()) - 1);
     fields.Member("timerGameSpeed", timerGameSpeed);
-    fields.Member("gameSpeedCache", gameSpeedCache, 0, GAME_SPEED_BOOSTER.back());
+    fields.Table("gameSpeedCache", gameSpeedCache, 0, GAME_SPEED_BOOSTER.back());
     fields.Member("PackPurchareds", PackPurchareds);
     fields.Member("TurnFreeGem", TurnFreeGem, -MAX_COUNT, MAX_COUNT);
     fields.Member("CrownScale", CrownScale, 0, MAX_COUNT);
@@ -82,9 +86,6 @@ void CurrentData::Members(RecordFields& fields) {
         CurrentTutorialStep = DataConstance::MAX_STEP_TUTORIAL + 1;
     }
     if (!fields.Obeys(DateTime::ParseDate(LastDateOpen).has_value())) LastDateOpen = Today();
-    if (!fields.Obeys(currentGameSpeedUnlocked >= 0 && currentGameSpeedUnlocked < std::ssize(GAME_SPEED_BOOSTER))) {
-        currentGameSpeedUnlocked = 0;
-    }
     CheckChapters(fields, *this);
     CheckActiveCards(fields, *this);
     CheckWorkshopTiers(fields, *this);
@@ -96,7 +97,8 @@ void DungeonWavePref::Members(RecordFields& fields) {
 
     const std::vector<int>& waveCounts = RunState<SaveLimits>().dungeonWaveCounts;
     const int waveCount = Index >= 0 && Index < std::ssize(waveCounts) ? waveCounts[Index] : MAX_COUNT;
-    if (!fields.Obeys(CurrentWave >= 0 && CurrentWave < waveCount)) CurrentWave = 0;
+    if (!fields.Obeys(CurrentWave >= 0)) CurrentWave = 0;
+    fields.Known("CurrentWave", CurrentWave, 0, std::max(waveCount - 1, 0));
 }
 
 void DungeonTierPref::Members(RecordFields& fields) {

@@ -93,9 +93,29 @@ TEST_F(Bonuses, DamagedRecordsAreSetAsideAndKeepWhatCanBeRead) {
     EXPECT_EQ(Blessing(CashObtain).playerInfo.level, 30);
     EXPECT_EQ(Blessing(CashObtain).TimeRemaining(), "40s");
     EXPECT_EQ(Blessing(BlockDamage).playerInfo.level, 1);
-    for (const std::string key : {"vip", "Blessing_CashObtain", "Blessing_BlockDamage"}) {
+    for (const std::string key : {"Blessing_CashObtain", "Blessing_BlockDamage"}) {
         EXPECT_TRUE(Prefs::Get(key + " damaged 1")) << key;
     }
+    // Levels beyond the tables are a later build's: played at the highest, and kept.
+    EXPECT_FALSE(Prefs::Get("vip damaged 1"));
+    EXPECT_EQ(LocalStorageUtils::GetString("Blessing_CashObtain"),
+              R"({"level":31,"ownedActiveTime":0,"activeTime":40})");
+}
+
+TEST_F(Bonuses, ANewerBuildsLevelsAndMembersSurvivePlay) {
+    LocalStorageUtils::SetString("vip", R"({"totalWatchAds":20,"level":3,"since":1712345678.25})");
+    LocalStorageUtils::SetString("Blessing_CashObtain",
+                                 R"({"level":31,"ownedActiveTime":3,"activeTime":0,"tint":"gold"})");
+    Vip().OnBegin();
+    Blessing(CashObtain).Load();
+    WatchVideos(1);
+    Blessing(CashObtain).ActiveBlessing(600);
+
+    EXPECT_EQ(Vip().AdsProcessStatus(), "21/Max");
+    EXPECT_EQ(Blessing(CashObtain).playerInfo.level, BlessingDataSO::MAX_LEVEL);
+    EXPECT_EQ(LocalStorageUtils::GetString("vip"), R"({"totalWatchAds":21,"level":3,"since":1712345678.25})");
+    EXPECT_EQ(LocalStorageUtils::GetString("Blessing_CashObtain"),
+              R"({"level":31,"ownedActiveTime":4,"activeTime":600.0,"tint":"gold"})");
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ namespace {
 
 using testing::ElementsAre;
 
+std::string Replaced(std::string text, std::string_view part, std::string_view by) {
+    return text.replace(text.find(part), part.size(), by);
+}
+
 struct QuestStore : SaveFixture {
     void Start(std::string_view utcTime = "2026-03-01T09:00:00Z") {
         Restart(utcTime);
@@ -111,6 +115,22 @@ TEST_F(QuestStore, AShortOrDamagedRecordLosesOnlyWhatCannotBeRead) {
         EXPECT_EQ(Prefs::Get("dailyQuest damaged " + std::to_string(damaged + 1)).has_value(), isDamaged) << text;
         damaged += isDamaged;
     }
+}
+
+TEST_F(QuestStore, ANewerBuildsQuestsAndMembersSurviveADayOfPlay) {
+    std::string quests;
+    for (int index = 0; index < 6; ++index) {
+        quests += fmt::format(R"({{"questIndex":{},"currentValue":0,"isRewarded":false}},)", index);
+    }
+    const std::string newer = R"({"questInfos":[)" + quests +
+                              R"({"questIndex":6,"currentValue":2.50,"isRewarded":true,"kind":9}],"streak":1E1})";
+    Start();
+    LocalStorageUtils::SetString("dailyQuest", newer);
+    Start();
+    Send(GameSignals::OnClearMap, 1);
+    EXPECT_EQ(LocalStorageUtils::GetString("dailyQuest"),
+              Replaced(newer, R"("currentValue":0)", R"("currentValue":1)"));
+    EXPECT_FALSE(Prefs::Has("dailyQuest damaged 1"));
 }
 
 TEST_F(QuestStore, RefusesADestinationThatIsNotOnTheBattleTab) {

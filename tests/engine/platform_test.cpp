@@ -1,4 +1,6 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <future>
@@ -9,8 +11,10 @@
 #include "engine/platform/action_queue.h"
 #include "engine/platform/calendar.h"
 #include "engine/platform/crypto.h"
+#include "engine/platform/database.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/settings.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/platform/worker.h"
 
 namespace {
@@ -156,6 +160,30 @@ TEST_F(Platform, ADrainRunsWhatItsActionsAddAndKeepsTheRestAfterAFailure) {
     EXPECT_EQ(done, "");
     queue.Drain();
     EXPECT_EQ(done, "a");
+}
+
+// SQLite would wait for ever to open a pipe; a directory in the place of a helper made its errors hard to read.
+TEST_F(Platform, ADatabaseWhoseFileOrHelperIsNoFileIsRefusedAtOnceByName) {
+    for (const char* part : {"", "-wal", "-shm", "-journal"}) {
+        for (const bool isPipe : {true, false}) {
+            const TempFolder folder;
+            const std::string file = (folder.Path() / "board.db").string(), odd = file + part;
+            ASSERT_EQ(isPipe ? mkfifo(odd.c_str(), 0600) : mkdir(odd.c_str(), 0700), 0);
+            // On a thread of its own, which a wait for ever is left to.
+            std::packaged_task<std::string()> open([file] {
+                try {
+                    const Database database(file, "CREATE TABLE IF NOT EXISTS t(x)");
+                    return std::string("opened");
+                } catch (const DatabaseError& error) {
+                    return std::string(error.what());
+                }
+            });
+            std::future<std::string> opening = open.get_future();
+            std::thread(std::move(open)).detach();
+            ASSERT_EQ(opening.wait_for(std::chrono::seconds(10)), std::future_status::ready) << odd << " held it";
+            EXPECT_EQ(opening.get(), fmt::format("{} is {}, not a file", odd, isPipe ? "a named pipe" : "a directory"));
+        }
+    }
 }
 
 }  // namespace

@@ -123,23 +123,25 @@ TEST_F(Records, ADamagedMemberTakesASafeValueAndTheRestIsKept) {
     struct Damage {
         std::string_view sound, damaged, mended;
     };
-    const Damage cases[] = {
-        {R"("Gem":0.1,)", "", R"("Gem":0.0,)"},
-        {"1234.5", R"("many")", "199.0"},
-        {"1234.5", "1e60", "199.0"},
-        {R"("CardSlot":4)", R"("CardSlot":4.5)", R"("CardSlot":3)"},
-        {R"("CardSlot":4)", R"("CardSlot":10001)", R"("CardSlot":10000)"},
-        {R"(ChapterUnlocked":1)", R"(ChapterUnlocked":3)", R"(ChapterUnlocked":2)"},
-        {"01/03/2026", "31/02/2020", "01/03/2026"},
-        {"[12,0]", "[12,26,12,null,0,1,2,3]", "[12,0,1,2]"},
-        {"[5,2]", "[]", "[0]"},
-        {"[5,2]", "[null,2,-1,9]", "[0,2,0]"},
-        {R"({"CardType":12,"Quanity":3},)", R"({"CardType":-1,"Quanity":3},{"Quanity":3},7,)", ""},
-        {"[1,2,3]", "[0,3]", "[1,2,1]"},
-        {R"(SpeedUnlocked":1)", R"(SpeedUnlocked":3)", R"(SpeedUnlocked":0)"},
-        {R"(Step":7)", R"(Step":"7")", R"(Step":7)"},
-        {R"("CurrentWave":2)", R"("CurrentWave":3)", R"("CurrentWave":0)"},
-        {R"([{"Type":23,"Level":4}])", R"([{"Type":28},{"Type":23,"Level":[]}])", R"([{"Type":23,"Level":0}])"}};
+    const Damage cases[] = {{R"("Gem":0.1,)", "", R"("Gem":0.0,)"},
+                            {"1234.5", R"("many")", "199.0"},
+                            {"1234.5", "1e60", "199.0"},
+                            {R"("CardSlot":4)", R"("CardSlot":4.5)", R"("CardSlot":3)"},
+                            {R"("CardSlot":4)", R"("CardSlot":10001)", R"("CardSlot":10000)"},
+                            {R"(ChapterUnlocked":1)", R"(ChapterUnlocked":-1)", R"(ChapterUnlocked":0)"},
+                            {"01/03/2026", "31/02/2020", "01/03/2026"},
+                            {"[12,0]", "[12,26,12,null,0,1,2,3]", "[12,0,1,2]"},
+                            {"[5,2]", "[]", "[0]"},
+                            // The level of a fourth chapter is a later build's, and is kept.
+                            {"[5,2]", "[null,2,-1,9]", "[0,2,0,9]"},
+                            {R"({"CardType":12,"Quanity":3},)", R"({"CardType":-1,"Quanity":3},{"Quanity":3},7,)", ""},
+                            // A tier beyond the table is a later build's, and is kept.
+                            {"[1,2,3]", "[0,3]", "[1,3,1]"},
+                            {R"(SpeedUnlocked":1)", R"(SpeedUnlocked":-1)", R"(SpeedUnlocked":0)"},
+                            {R"(Step":7)", R"(Step":"7")", R"(Step":7)"},
+                            {R"("CurrentWave":2)", R"("CurrentWave":-3)", R"("CurrentWave":0)"},
+                            {R"([{"Type":23,"Level":4}])", R"([{"Type":28},{"Type":23,"Level":[]}])",
+                             R"([{"Type":28},{"Type":23,"Level":0}])"}};
     int damageCounts[2] = {};
     for (const Damage& damage : cases) {
         const bool inPlayer = PLAYER.find(damage.sound) != std::string::npos;
@@ -208,6 +210,109 @@ TEST_F(Records, TheTutorialResetIsStoredAndTheDebugClearIsNot) {
     EXPECT_EQ(GetPotion(), 70);
 }
 
+TEST_F(Records, ANewerBuildsDataIsKeptAwayFromPlayAndSurvivesItsSaves) {
+    struct Case {
+        std::string_view key, newer;
+        void (*play)();
+        std::string_view saved;
+    };
+    // Each holds members, entries and values beyond this build's tables, and numbers that a float would round.
+    const Case cases[] = {
+        {CURRENT_DATA_KEY,
+         R"({"Gem":1712345678.25,"Crown":1234.5,"CardSlot":4,"TurnDrawCardFree":0,"LastChapterUnlocked":4,)"
+         R"("LastDateOpen":"01/03/2026","CardActive":[12,26,0],"HighestLevels":[5,2,3,7],)"
+         R"("cardDataPrefs":[{"CardType":12,"Quanity":3,"Stars":1E2},{"CardType":26,"Quanity":2},)"
+         R"({"CardType":0,"Quanity":1}],"workShopItemPrefs":[{"WorkshopType":26,"Level":5},{"WorkshopType":15,"Level":2}],)"
+         R"("workShopTierPref":[1,3,3,4],"currentGameSpeedUnlocked":3,"timerGameSpeed":59.123456789,"gameSpeedCache":2.5,)"
+         R"("PackPurchareds":[4],"TurnFreeGem":1,"CrownScale":2.0,"IsRemoveAds":true,"TotalDayOpen":9,)"
+         R"("DailyRewardsClaimed":[0,1,2,3,4,5],"AttendanceRewardsClaimed":[0],"ActiveMusic":false,"ActiveSFX":true,)"
+         R"("CurrentTutorialStep":7,"IsRated":false,"IsShowRateInDay":true,"IsSetProfile":true,)"
+         R"("Trophies":[{"Id":1,"At":1712345678.25}],"Prestige":18446744073709551617,"Tilt":-0,"Pi":3.14159265358979323846})",
+         [] {
+             AddCardCollection(CardType::HP);
+             UpgradeWorkshopStat(CardType::BLOCK_DMG);
+             AddCrown(0.5f);
+         },
+         R"({"Gem":1712345678.25,"Crown":1235.0,"CardSlot":4,"TurnDrawCardFree":0,"LastChapterUnlocked":4,)"
+         R"("LastDateOpen":"01/03/2026","CardActive":[12,26,0],"HighestLevels":[5,2,3,7],)"
+         R"("cardDataPrefs":[{"CardType":12,"Quanity":4,"Stars":1E2},{"CardType":26,"Quanity":2},)"
+         R"({"CardType":0,"Quanity":1}],"workShopItemPrefs":[{"WorkshopType":26,"Level":5},{"WorkshopType":15,"Level":3}],)"
+         R"("workShopTierPref":[1,3,3,4],"currentGameSpeedUnlocked":3,"timerGameSpeed":59.123456789,"gameSpeedCache":2.5,)"
+         R"("PackPurchareds":[4],"TurnFreeGem":1,"CrownScale":2.0,"IsRemoveAds":true,"TotalDayOpen":9,)"
+         R"("DailyRewardsClaimed":[0,1,2,3,4,5],"AttendanceRewardsClaimed":[0],"ActiveMusic":false,"ActiveSFX":true,)"
+         R"("CurrentTutorialStep":7,"IsRated":false,"IsShowRateInDay":true,"IsSetProfile":true,)"
+         R"("Trophies":[{"Id":1,"At":1712345678.25}],"Prestige":18446744073709551617,"Tilt":-0,"Pi":3.14159265358979323846})"},
+        {DUNGEON_DATA_KEY,
+         R"({"TicketFree":-1,"TicketAds":0,"TicketAccumulated":5,"Potion":70,"DungeonWavePrefs":[{"Index":1,"CurrentWave":4}],)"
+         R"("DungeonTierPrefs":[{"Index":0,"CurrentTier":3},{"Index":7,"CurrentTier":1}],"BattleMoneyDungeon":12.250,)"
+         R"("DungeonUpgradePrefs":[{"UnitType":5,"Stats":[{"Type":23,"Level":9}]},)"
+         R"({"UnitType":2,"Stats":[{"Type":28,"Level":1},{"Type":23,"Level":4,"Cap":50}]}],"Keys":3})",
+         [] {
+             UpgradeDungeonStat(AllyType::WIZARD, TagType::Power);
+             AddPotion(-10);
+         },
+         R"({"TicketFree":-1,"TicketAds":0,"TicketAccumulated":5,"Potion":60,"DungeonWavePrefs":[{"Index":1,"CurrentWave":4}],)"
+         R"("DungeonTierPrefs":[{"Index":0,"CurrentTier":3},{"Index":7,"CurrentTier":1}],"BattleMoneyDungeon":12.250,)"
+         R"("DungeonUpgradePrefs":[{"UnitType":5,"Stats":[{"Type":23,"Level":9}]},)"
+         R"({"UnitType":2,"Stats":[{"Type":28,"Level":1},{"Type":23,"Level":5,"Cap":50}]}],"Keys":3})"},
+        {CARD_SHOP_DATA_KEY, R"({"TurnDrawCardFreeNoAds":1,"Pity":7.50})", [] { SubTurnDrawFreeNoAds(1); },
+         R"({"TurnDrawCardFreeNoAds":0,"Pity":7.50})"},
+        {REWARD_PROGRESS_DATA_KEY, R"({"indexRewardClaimed":[0,1],"Season":{"Id":2,"Ends":1.7e9}})",
+         [] { AddIndexRewardClaimed(2); }, R"({"indexRewardClaimed":[0,1,2],"Season":{"Id":2,"Ends":1.7e9}})"},
+        {UNLOCK_FEATURE_DATA_KEY, R"({"unlockFeatures":[0,8,2]})", [] { AddUnlockFeature(RewardProgress::Quest); },
+         R"({"unlockFeatures":[0,8,2,4]})"},
+        {BLESSING_FREE_DATA_KEY,
+         R"({"IsUseFreeBlockDamage":false,"IsUseFreeCashObtained":false,"IsUseFreeCrownObtained":false,"IsUseFreeSpeed":true})",
+         [] { UseFreeBlessingCashObtained(); },
+         R"({"IsUseFreeBlockDamage":false,"IsUseFreeCashObtained":true,"IsUseFreeCrownObtained":false,"IsUseFreeSpeed":true})"},
+    };
+    StoreMidGame();
+    for (const Case& test : cases) Prefs::Set(test.key, std::string(test.newer));
+    InitData();
+
+    // Play sees none of it, and the highest of what it knows in place of values beyond its tables.
+    EXPECT_EQ(GetCardCollectionQuantity(), 2);
+    EXPECT_THAT(GetCardsActive(), testing::ElementsAre(CardType::HP, CardType::POWER));
+    EXPECT_EQ(GetLevelWorkShopStat(CardType::BLOCK_DMG), 2);
+    EXPECT_EQ(GetCurrentWorkShopTier(1), 2);
+    EXPECT_EQ(GetHighestUnlockChapter(), 2);
+    EXPECT_EQ(GetLastChapterUnlocked(), 2);
+    EXPECT_EQ(GetGameSpeedID(), 2);
+    EXPECT_EQ(GetGameSpeedCache(), 2);
+    EXPECT_EQ(GetDungeonLevelPref(1)->CurrentWave, 2);
+    EXPECT_EQ(GetDungeonUpgradePrefs().size(), 1);
+    EXPECT_EQ(GetDungeonUpgradePref(AllyType::WIZARD).Stats.size(), 1);
+    EXPECT_EQ(GetUnlockFeatureData().unlockFeatures.size(), 2);
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.key);
+        test.play();
+        EXPECT_EQ(Stored(test.key), test.saved);
+    }
+    // And again after a start of this build that saves everything as it is.
+    Restart();
+    StoreMidGame();
+    for (const Case& test : cases) Prefs::Set(test.key, std::string(test.saved));
+    InitData();
+    SaveDungeonData();
+    SaveCardShopData();
+    SaveRewardProgressData();
+    SaveUnlockFeatureData();
+    SaveBlessingFreeData();
+    for (const Case& test : cases) EXPECT_EQ(Stored(test.key), test.saved);
+    EXPECT_THAT(log.Lines(), testing::IsEmpty());
+}
+
+TEST_F(Records, ACardPutInASlotThatANewerBuildsCardHoldsTakesItsPlace) {
+    StoreMidGame();
+    Prefs::Set(CURRENT_DATA_KEY, Replaced(PLAYER, "[12,0]", "[12,26,0]"));
+    InitData();
+    AddCardActive(CardType::ASPD);
+    EXPECT_THAT(Stored(CURRENT_DATA_KEY), HasSubstr(R"("CardActive":[12,26,0,1])"));
+    AddCardActive(CardType::CRITRATE);
+    EXPECT_THAT(Stored(CURRENT_DATA_KEY), HasSubstr(R"("CardActive":[12,0,1,2])"));
+}
+
 TEST_F(Records, MembersOfANewerBuildAreWrittenBack) {
     struct Purse {
         int crowns = 0;
@@ -215,12 +320,18 @@ TEST_F(Records, MembersOfANewerBuildAreWrittenBack) {
     };
     struct Case {
         Record::Form form;
-        const char *stored, *saved;
+        std::string stored, saved;
     };
     const Case cases[] = {
         {Record::Form::Clear, R"({"crowns":5,"pets":[{"kind":3}],"title":"Duke"})",
          R"({"crowns":6,"pets":[{"kind":3}],"title":"Duke"})"},
         {Record::Form::Encrypted, R"({"title":"Duke","crowns":5})", R"({"crowns":6,"title":"Duke"})"},
+        // Kept as written, whatever the spacing, escapes and depth.
+        {Record::Form::Clear,
+         "\xEF\xBB\xBF { \"cr\\u006fwns\" : 5 , \"t\\u00eftle\" : [ 1 , { \"a\" : -0 } ] ,\"deep\":" +
+             std::string(40, '[') + "\"]\\\"[\"" + std::string(40, ']') + "}",
+         "{\"crowns\":6,\"t\\u00eftle\":[ 1 , { \"a\" : -0 } ],\"deep\":" + std::string(40, '[') + "\"]\\\"[\"" +
+             std::string(40, ']') + "}"},
         // A damaged member is set aside with the whole text, and the rest goes on.
         {Record::Form::Clear, R"({"crowns":"five","title":"Duke"})", R"({"crowns":1,"title":"Duke"})"},
     };

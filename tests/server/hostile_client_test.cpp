@@ -271,24 +271,35 @@ TEST_F(HostileClient, ARequestWhoseEndIsInDoubtIsRefusedAndEndsItsConnection) {
         fmt::format("PUT /v1/name HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
                     ann.token, rename.size(), rename);
     const std::string start = "PUT /v1/name HTTP/1.1\r\nAuthorization: Bearer " + ann.token + "\r\n";
-    // The head of the first request, after its request line; its body is "{}", and the status that must come back.
-    const std::pair<std::string, int> cases[] = {
-        {fmt::format("Host: x\r\nContent-Length: 2\r\nContent-Length: {}\r\n", 2 + smuggled.size()), 400},
-        {"Host: x\r\nContent-Length: 2\r\nContent-Length: 2\r\n", 400},
-        {"Host: x\r\nTransfer-Encoding: gzip\r\n", 501},
-        {"Host: x\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n", 501},
-        {"Host: x\r\nTransfer-Encoding: chunked\r\nContent-Length: 2\r\n", 400},
-        {"Content-Length: 2\r\n", 400},
-        {"Host: x\r\nHost: y\r\nContent-Length: 2\r\n", 400},
+    // The version, the head of the first request after its request line; its body is "{}", and the status that must
+    // come back.
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"1.1", fmt::format("Host: x\r\nContent-Length: 2\r\nContent-Length: {}\r\n", 2 + smuggled.size()), 400},
+        {"1.1", "Host: x\r\nContent-Length: 2\r\nContent-Length: 2\r\n", 400},
+        {"1.1", "Host: x\r\nTransfer-Encoding: gzip\r\n", 501},
+        {"1.1", "Host: x\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n", 501},
+        {"1.1", "Host: x\r\nTransfer-Encoding: chunked\r\nContent-Length: 2\r\n", 400},
+        {"1.1", "Content-Length: 2\r\n", 400},
+        {"1.1", "Host: x\r\nHost: y\r\nContent-Length: 2\r\n", 400},
+        {"1.2", "Host: x\r\nHost: y\r\nContent-Length: 2\r\n", 400},
+        {"1.0", "Transfer-Encoding: chunked\r\n", 400},
+        // What a reader that does not know the field takes for no length, and the server once took for none too.
+        {"1.1", "Host: x\r\nContent-Length : 2\r\n", 400},
+        {"1.1", "Host: x\r\nContent-Length\t: 2\r\n", 400},
+        {"1.1", "Host: x\r\nTransfer-Encoding : chunked\r\nContent-Length: 2\r\n", 400},
+        {"1.1", "Host: x\r\nX: y\r\n Content-Length: 2\r\n", 400},
+        {"1.1", "Host: x\r\nX\rContent-Length: 2\r\n", 400},
     };
-    for (const auto& [head, status] : cases) {
+    for (const auto& [version, head, status] : cases) {
         const Peer peer("127.0.0.1", server.Port());
-        peer.Send(start + head + "\r\n{}" + smuggled);
+        std::string request = start + head + "\r\n{}" + smuggled;
+        request.replace(request.find("HTTP/1.1"), 8, "HTTP/" + version);
+        peer.Send(request);
         const std::string received = peer.ReadToEnd(Clock::now() + 5s);
-        EXPECT_EQ(Read(received).status, status) << head;
+        EXPECT_EQ(Read(received).status, status) << version << ' ' << head;
         // A second answer would follow the first one's body.
-        EXPECT_THAT(received, testing::Not(testing::HasSubstr("}HTTP/"))) << head;
-        EXPECT_TRUE(peer.IsCut(Clock::now() + 1s)) << head;
+        EXPECT_THAT(received, testing::Not(testing::HasSubstr("}HTTP/"))) << version << ' ' << head;
+        EXPECT_TRUE(peer.IsCut(Clock::now() + 1s)) << version << ' ' << head;
     }
     EXPECT_EQ(ann.RowOf(ann.id), "Ann_1:1001");
     // The coding that the server knows still renames her.
@@ -384,30 +395,111 @@ TEST_F(HostileClient, AConnectionMayIdleLongerThanARequestMayTake) {
     EXPECT_TRUE(idler.IsCut(Clock::now() + 4s));
 }
 
-// The crowd holds every connection that the server can open, with a request well inside the idle time on each.
+// Peers that connect while the server is held up, by a write that waits for a file that another program holds, have
+// sent the start of a request before the server takes their connections; those requests have the deadline, not the
+// idle time.
+TEST_F(HostileClient, BytesThatCameWithTheConnectionAreARequestUnderWay) {
+    constexpr int PEERS = 20;
+    const ServerProcess server(database, {"--request-deadline", "3", "--idle-time", "1"});
+    Player ann = Ann(server.Port(), 2005);
+    ASSERT_FALSE(HasFailure());
+    Database other(database, "");
+    other.Run("BEGIN IMMEDIATE");
+    std::jthread write([&] { EXPECT_EQ(Player(ann).Score(2006).status, 503); });
+    std::this_thread::sleep_for(10ms);
+    const auto start = Clock::now();
+    std::vector<std::unique_ptr<Peer>> peers;
+    for (int i = 0; i < PEERS; ++i) {
+        peers.push_back(std::make_unique<Peer>(fmt::format("127.0.4.{}", 1 + i), server.Port()));
+        peers.back()->Send("GET /v1/boards/campaign_board HTTP/1.1\r\nHost: x\r\nX-Slow: a");
+    }
+    write.join();
+    other.Run("ROLLBACK");
+    const auto cutBy = [&](Clock::time_point until) {
+        return std::ranges::count_if(peers, [&](const auto& peer) { return peer->IsCut(until); });
+    };
+    EXPECT_EQ(cutBy(start + 2s), 0) << "cut at the idle time";
+    EXPECT_EQ(cutBy(start + 4500ms), PEERS);
+}
+
+// A request that follows another on its connection, with its bytes sent before the first was answered, is under way
+// from when the first is answered, and has a deadline of its own.
+TEST_F(HostileClient, APipelinedRequestHasADeadlineOfItsOwn) {
+    const ServerProcess server(database, {"--request-deadline", "2", "--idle-time", "6"});
+    const Peer peer("127.0.0.1", server.Port());
+    const auto begun = Clock::now();
+    ASSERT_TRUE(peer.Send("GET /v1/boards/campaign_board HTTP/1.1\r\nHost: x\r\n"));
+    for (int i = 0; i < 15; ++i) {
+        std::this_thread::sleep_for(100ms);
+        ASSERT_TRUE(peer.Send("X: y\r\n"));
+    }
+    // The first ends, and the second's head comes with it; its body never does.
+    const auto second = Clock::now();
+    ASSERT_TRUE(peer.Send("\r\nPUT /v1/name HTTP/1.1\r\nHost: x\r\nContent-Length: 10\r\n\r\n{"));
+    EXPECT_FALSE(peer.IsCut(begun + 2500ms)) << "the second request had what was left of the first one's deadline";
+    EXPECT_TRUE(peer.IsCut(second + 3s)) << "the second request was taken for an idle connection";
+}
+
+// The server stops once the requests under way are answered or past their deadline, and waits for them without
+// taking a processor.
+TEST_F(HostileClient, AStopWaitsForARequestUnderWayWithoutSpinning) {
+    ServerProcess server(database, {"--request-deadline", "2"});
+    const Peer slow("127.0.0.1", server.Port());
+    ASSERT_TRUE(slow.Send("PUT /v1/name HTTP/1.1\r\nHost: x\r\nContent-Length: 10\r\n\r\n{"));
+    std::this_thread::sleep_for(200ms);
+    const auto stopped = Clock::now();
+    rusage used{};
+    EXPECT_EQ(server.End(SIGTERM, &used), 0);
+    const std::chrono::duration<double> waited = Clock::now() - stopped;
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    const double processor = seconds(used.ru_utime) + seconds(used.ru_stime);
+    EXPECT_GT(waited.count(), 1.0) << "the request under way was not waited for";
+    // A loop that spins takes as much processor as time.
+    EXPECT_LT(processor, waited.count() / 4)
+        << "the wait took " << processor << " s of processor in " << waited.count() << " s";
+    EXPECT_TRUE(slow.IsCut(Clock::now()));
+}
+
+// The crowd holds every connection that the server can open, and more: with a request well inside the idle time on
+// each, or with a request under way on each that never ends. Each of the crowd opens its connection again when it is
+// cut, so that the server's queue of new connections holds the crowd's too.
 TEST_F(HostileClient, ANewPlayerGetsInWhileACrowdHoldsEverySlot) {
     constexpr int DESCRIPTORS = 1024, LOGINS = 40;
-    const ServerProcess server(database, {}, DESCRIPTORS);
-    const HeldConnections crowd(server.Port(), {.addresses = 40, .perAddress = 32});
-    // Each of the crowd has asked once.
-    std::this_thread::sleep_for(2s);
-    ASSERT_GE(crowd.Answered(), DESCRIPTORS / 2) << "the crowd is not there";
-    const int answered = crowd.Answered();
-    const auto start = Clock::now();
+    const std::pair<const char*, HeldConnections::Crowd> crowds[] = {
+        {"asking", {.addresses = 40, .perAddress = 32}},
+        {"trickling", {.addresses = 40, .perAddress = 32, .interval = 300ms, .trickles = true}},
+    };
+    for (const auto& [what, members] : crowds) {
+        const ServerProcess server(database, {}, DESCRIPTORS);
+        const HeldConnections crowd(server.Port(), members);
+        // Each of the crowd has asked once, or begun.
+        std::this_thread::sleep_for(2s);
+        if (members.trickles) {
+            // Nearly all the slots below those kept for new connections, less the members that wait to connect again.
+            ASSERT_GE(crowd.Held(), DESCRIPTORS * 3 / 4) << what << ": the crowd is not there";
+        } else {
+            ASSERT_GE(crowd.Answered(), DESCRIPTORS / 2) << what << ": the crowd is not there";
+        }
+        const int answered = crowd.Answered();
+        const auto start = Clock::now();
 
-    std::vector<Clock::duration> waits;
-    std::map<int, int> statuses;
-    // A server that shuts them out would take five seconds for each.
-    for (int i = 0; i < LOGINS && Clock::now() - start < 20s; ++i) {
-        const auto sent = Clock::now();
-        ++statuses[Player(server.Port(), fmt::format("127.0.3.{}", i + 1)).Login(fmt::format("new {}", i)).status];
-        waits.push_back(Clock::now() - sent);
-        std::this_thread::sleep_for(100ms);
+        std::vector<Clock::duration> waits;
+        std::map<int, int> statuses;
+        // A server that shuts them out would take five seconds for each.
+        for (int i = 0; i < LOGINS && Clock::now() - start < 20s; ++i) {
+            const auto sent = Clock::now();
+            Player player(server.Port(), fmt::format("127.0.3.{}", i + 1));
+            ++statuses[player.Login(fmt::format("new {}", i)).status];
+            waits.push_back(Clock::now() - sent);
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_EQ(statuses, (std::map<int, int>{{200, LOGINS}})) << what;
+        std::ranges::sort(waits);
+        EXPECT_LT(waits[waits.size() * 99 / 100], 1s) << what;
+        if (!members.trickles) {
+            EXPECT_GT(crowd.Answered(), answered) << what << ": the crowd was shut out instead";
+        }
     }
-    EXPECT_EQ(statuses, (std::map<int, int>{{200, LOGINS}}));
-    std::ranges::sort(waits);
-    EXPECT_LT(waits[waits.size() * 99 / 100], 1s);
-    EXPECT_GT(crowd.Answered(), answered) << "the crowd was shut out instead";
 }
 
 TEST_F(HostileClient, OneAddressGetsNoMoreConnectionsThanItsShare) {
@@ -520,7 +612,9 @@ TEST_F(HostileClient, WhileAnotherProgramHoldsTheFileWritesGet503AndReadsGoOn) {
         EXPECT_THAT(answer.body.value("error", ""), testing::HasSubstr("try again in"));
     }
 
+    // The writes of the next second are refused without waiting for the file, even once it is free.
     other.Run("ROLLBACK");
+    EXPECT_EQ(ann.Score(2019).status, 503);
     std::this_thread::sleep_for(1100ms);
     EXPECT_EQ(ann.Score(2020).status, 200);
     EXPECT_EQ(ann.RowOf(ann.id), "Ann_1:2020");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <fstream>
@@ -10,10 +11,13 @@
 
 #include "config/so_dungeon.h"
 #include "config/so_stage_data.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/temp_folder.h"
 #include "server/leaderboard_store.h"
+#include "support/failing_disk.h"
+#include "support/server_process.h"
 #include "support/test_tables.h"
 #include "support/text.h"
 
@@ -148,6 +152,100 @@ TEST_F(LeaderboardApi, TakesOnlyPlacesThatTheGameCanReach) {
     EXPECT_EQ(Board(ann, "dungeon_board").at(0).at("value"), 3006);
 }
 
+// A full disk, a quota or a file system gone read-only, and one that cannot sync: each read that the file can answer
+// is answered, also when its token is due to be touched, and each write is refused until the disk takes it.
+TEST(LeaderboardOnAFailingDisk, AnswersTheReadsAndAsksTheWritesToWait) {
+    constexpr int REFUSALS[] = {SQLITE_FULL, SQLITE_IOERR_WRITE, SQLITE_IOERR_FSYNC};
+    for (const int refusal : REFUSALS) {
+        const TempFolder folder;
+        FailingDisk disk;
+        const Log::Capture log;
+        const std::string file = folder.Path() / "board.db";
+        LeaderboardService service(file, {.tokenIdleTime = std::chrono::hours(8)});
+        const auto send = [&](const std::string& method, const std::string& path, const std::string& player,
+                              const json& body = nullptr) {
+            return service.Handle({method, path, {}, player, body.is_null() ? "" : body.dump()});
+        };
+        const auto login = [&](const std::string& device) {
+            const ApiAnswer answer = send("POST", "/v1/login", "", {{"deviceId", device}});
+            return answer.status == 200 ? "Bearer " + json::parse(answer.body).at("token").get<std::string>() : "";
+        };
+        const std::string ann = login("ann"), bob = login("bob");
+        const auto score = [&](const std::string& player, int value) {
+            return send("PUT", "/v1/statistics", player,
+                        {{"statistics", {{{"name", "campaign_board"}, {"value", value}}}}});
+        };
+        ASSERT_EQ(score(ann, 1005).status, 200);
+        ASSERT_EQ(score(bob, 1003).status, 200);
+        const std::pair<std::string, std::string> reads[] = {{ann, "/v1/boards/campaign_board"},
+                                                             {bob, "/v1/boards/campaign_board/around-me"}};
+        std::vector<std::string> answered;
+        for (const auto& [player, path] : reads) answered.push_back(send("GET", path, player).body);
+        // Two hours unused, which a read is to note.
+        Database(file, "UPDATE tokens SET last_used = last_used - 7200");
+
+        disk.Refuse(refusal);
+        for (std::size_t i = 0; i < std::size(reads); ++i) {
+            const ApiAnswer answer = send("GET", reads[i].second, reads[i].first);
+            EXPECT_EQ(answer.status, 200) << refusal << ' ' << reads[i].second << ' ' << answer.body;
+            EXPECT_EQ(answer.body, answered[i]) << refusal;
+        }
+        const ApiAnswer writes[] = {send("POST", "/v1/login", "", {{"deviceId", "carol"}}),
+                                    send("POST", "/v1/login", "", {{"deviceId", "ann"}}),
+                                    send("PUT", "/v1/name", ann, {{"displayName", "Ann_1"}}), score(bob, 2001)};
+        for (const ApiAnswer& answer : writes) {
+            EXPECT_EQ(answer.status, 503) << refusal << ' ' << answer.body;
+            EXPECT_EQ(answer.retryAfterSeconds, LeaderboardStore::STORAGE_WAIT.count()) << refusal;
+        }
+        EXPECT_EQ(send("GET", reads[0].second, "Bearer guess").status, 401) << refusal;
+        EXPECT_TRUE(log.Contains("The disk refuses")) << refusal;
+
+        disk.Refuse(SQLITE_OK);
+        EXPECT_EQ(score(bob, 2001).status, 200) << refusal;
+        EXPECT_EQ(json::parse(send("GET", reads[0].second, ann).body).at("entries").at(0).at("value"), 2001) << refusal;
+        EXPECT_NE(login("carol"), "") << refusal;
+    }
+}
+
+// As when the server is started again after the disk filled up: SQLite has no room for its helper files.
+TEST(LeaderboardOnAFailingDisk, StartsWithoutRoomAndWritesOnceThereIs) {
+    const TempFolder folder;
+    FailingDisk disk;
+    const Log::Capture log;
+    const std::string file = folder.Path() / "board.db";
+    const auto score = [](LeaderboardService& service, const std::string& player, int value) {
+        return service.Handle({"PUT",
+                               "/v1/statistics",
+                               {},
+                               player,
+                               json{{"statistics", {{{"name", "campaign_board"}, {"value", value}}}}}.dump()});
+    };
+    const auto top = [](LeaderboardService& service, const std::string& player) {
+        const ApiAnswer answer = service.Handle({"GET", "/v1/boards/campaign_board", {}, player});
+        return answer.status == 200 ? json::parse(answer.body).at("entries").at(0).at("value").get<int>()
+                                    : -answer.status;
+    };
+    std::string ann;
+    {
+        LeaderboardService service(file);
+        ann = "Bearer " + json::parse(service.Handle({"POST", "/v1/login", {}, "", R"({"deviceId":"ann"})"}).body)
+                              .at("token")
+                              .get<std::string>();
+        ASSERT_EQ(score(service, ann, 1005).status, 200);
+    }
+    disk.Refuse(SQLITE_FULL);
+    LeaderboardService service(file);
+    EXPECT_EQ(top(service, ann), 1005);
+    EXPECT_EQ(score(service, ann, 2001).status, 503);
+    EXPECT_EQ(service.Handle({"POST", "/v1/login", {}, "", R"({"deviceId":"bob"})"}).status, 503);
+    EXPECT_EQ(top(service, ann), 1005);
+
+    disk.Refuse(SQLITE_OK);
+    EXPECT_EQ(score(service, ann, 2001).status, 200);
+    EXPECT_EQ(top(service, ann), 2001);
+    EXPECT_EQ(service.Handle({"POST", "/v1/login", {}, "", R"({"deviceId":"bob"})"}).status, 200);
+}
+
 TEST(LeaderboardSettings, KnowTheGamesChaptersAndDungeons) {
     TestTables::LoadShipped();
     std::vector<int> chapters, dungeons;
@@ -186,6 +284,32 @@ TEST(LeaderboardSettings, GiveTheBoardsAndTheirRanges) {
     EXPECT_EQ(service.Handle({"GET", "/v1/boards/dungeon_board", {}, player}).status, 404);
 }
 
+// A login may carry a body of them, which would make each account that much larger on the disk.
+TEST_F(LeaderboardApi, StoresTheDevicesModelAndSystemCutBeforeALetter) {
+    const std::string sixtyFour(64, 'm'), emoji = "\U0001F4F1";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Pixel 8", "Pixel 8"},
+        {sixtyFour, sixtyFour},
+        {std::string(2000, 'm'), sixtyFour},
+        {"m" + Repeated("é", 40), "m" + Repeated("é", 31)},
+        {std::string(62, 'm') + emoji, std::string(62, 'm')},
+        {std::string(60, 'm') + emoji + "m", std::string(60, 'm') + emoji},
+    };
+    int device = 0;
+    for (const auto& [sent, kept] : cases) {
+        Accept({"POST",
+                "/v1/login",
+                {},
+                "",
+                json{{"deviceId", std::to_string(++device)}, {"deviceModel", sent}, {"os", sent}}.dump()});
+        Database stored = Database::ForReading(folder.Path() / "board.db");
+        QueryRows row = stored.Query("SELECT model, os FROM players WHERE id = ?", device);
+        ASSERT_TRUE(row.Next());
+        EXPECT_EQ(row.Text(0), kept) << sent.size();
+        EXPECT_EQ(row.Text(1), kept) << sent.size();
+    }
+}
+
 TEST_F(LeaderboardApi, StoresNeitherDeviceIdNorToken) {
     const std::string player = Login("a very secret device");
     Name(player, "Findable");
@@ -215,6 +339,53 @@ TEST(LeaderboardStore, OpensAFileFromBeforeTokensEnded) {
     EXPECT_EQ(store.Login({.idHash = "d"}, "new"), 1);
     EXPECT_EQ(store.PlayerOf("new"), 1);
     EXPECT_EQ(store.PlayerOf("old"), 1);
+}
+
+// A login must not wait for a million of them to be deleted; the sweep takes them a few at a time, and no other.
+TEST(LeaderboardStore, SweepsTheTokensThatEndedInBatchesAndNotAtALogin) {
+    const TempFolder folder;
+    const std::string file = folder.Path() / "board.db";
+    LeaderboardStore store(file, std::chrono::hours(1));
+    for (const char* player : {"ann", "bob", "carol", "dan", "eve"}) store.Login({.idHash = player}, player);
+    // Ann's, Bob's and Carol's are a day unused, Dan's not quite the hour.
+    Database other(file, "UPDATE tokens SET last_used = last_used - 86400 WHERE hash IN ('ann', 'bob', 'carol')");
+    other.Run("UPDATE tokens SET last_used = last_used - 3500 WHERE hash = 'dan'");
+    const auto stored = [&] {
+        std::vector<std::string> tokens;
+        for (QueryRows rows = other.Query("SELECT hash FROM tokens ORDER BY hash"); rows.Next();)
+            tokens.push_back(rows.Text(0));
+        return tokens;
+    };
+
+    store.Login({.idHash = "fay"}, "fay");
+    EXPECT_THAT(stored(), testing::ElementsAre("ann", "bob", "carol", "dan", "eve", "fay"));
+    EXPECT_EQ(store.SweepEndedTokens(2), 2);
+    EXPECT_EQ(stored().size(), 4);
+    EXPECT_EQ(store.SweepEndedTokens(2), 1);
+    EXPECT_EQ(store.SweepEndedTokens(2), 0);
+    EXPECT_THAT(stored(), testing::ElementsAre("dan", "eve", "fay"));
+    for (const char* player : {"dan", "eve", "fay"}) EXPECT_TRUE(store.PlayerOf(player)) << player;
+}
+
+TEST(LeaderboardServer, SweepsTheTokensThatEndedOnceItStarts) {
+    const TempFolder folder;
+    const std::string file = folder.Path() / "board.db";
+    {
+        LeaderboardStore store(file);
+        store.Batch([&] {
+            for (int i = 0; i < 250; ++i) store.Login({.idHash = std::to_string(i)}, std::to_string(i));
+        });
+    }
+    Database other(file, "UPDATE tokens SET last_used = last_used - 40 * 86400 WHERE player > 1");
+    const ServerProcess server(file);
+    std::int64_t left = 0;
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
+        QueryRows count = other.Query("SELECT count(*) FROM tokens");
+        left = count.Next() ? count.Number(0) : -1;
+        if (left == 1) break;
+    }
+    EXPECT_EQ(left, 1);
 }
 
 TEST(LeaderboardStore, RanksLikeASortedListOfFirstArrivals) {
@@ -299,9 +470,9 @@ TEST(LeaderboardStore, AWriteThatFailsOrCannotHaveTheFileChangesNothing) {
     // Ann's token is due to be touched, which a read does when it can.
     Database other(file, "UPDATE tokens SET last_used = last_used - 7200");
     other.Run("BEGIN IMMEDIATE");
-    EXPECT_THROW(store.Submit(bob, {{"board", 7}}), StoreBusy);
-    EXPECT_THROW(store.SetName(ann, "Ann"), StoreBusy);
-    EXPECT_THROW(store.Login({.idHash = "carol"}, "carol's"), StoreBusy);
+    EXPECT_THROW(store.Submit(bob, {{"board", 7}}), StoreUnavailable);
+    EXPECT_THROW(store.SetName(ann, "Ann"), StoreUnavailable);
+    EXPECT_THROW(store.Login({.idHash = "carol"}, "carol's"), StoreUnavailable);
     EXPECT_EQ(store.PlayerOf("ann's token"), ann);
     EXPECT_EQ(store.Around("board", ann, 3).size(), 1);
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <optional>
@@ -20,6 +21,19 @@ protected:
         std::vector<std::string> lines;
         for (std::string line; std::getline(file, line);) lines.push_back(line);
         return lines;
+    }
+
+    void NeverBecomesReady() {
+        Start(folder);
+        std::optional<bool> ready;
+        AnalyticsUtils::Instance().onInitialized = [&](bool outcome) { ready = outcome; };
+        RunFrames();
+        AnalyticsUtils::LogEventsAPI("event");
+
+        EXPECT_EQ(ready, false);
+        EXPECT_THAT(Events(), IsEmpty());
+        EXPECT_TRUE(log.Contains("dependency check failed"));
+        Engine::ShutDown();
     }
 };
 
@@ -57,17 +71,15 @@ TEST_F(Analytics, SendsNothingInTheEditor) {
     EXPECT_THAT(LinesOf("analytics.jsonl"), IsEmpty());
 }
 
+// A pipe would hold the worker that opens it, and the game's end with it, for ever.
 TEST_F(Analytics, NeverBecomesReadyWithoutItsFile) {
-    std::filesystem::create_directory(folder.Path() / "analytics.jsonl");
-    Start(folder);
-    std::optional<bool> ready;
-    AnalyticsUtils::Instance().onInitialized = [&](bool outcome) { ready = outcome; };
-    RunFrames();
-    AnalyticsUtils::LogEventsAPI("event");
-
-    EXPECT_EQ(ready, false);
-    EXPECT_THAT(Events(), IsEmpty());
-    EXPECT_TRUE(log.Contains("dependency check failed"));
+    for (const bool isPipe : {false, true}) {
+        SCOPED_TRACE(isPipe ? "a pipe" : "a directory");
+        const std::string path = (folder.Path() / "analytics.jsonl").string();
+        std::filesystem::remove_all(path);
+        ASSERT_EQ(isPipe ? mkfifo(path.c_str(), 0600) : mkdir(path.c_str(), 0700), 0);
+        NeverBecomesReady();
+    }
 }
 
 TEST_F(Analytics, TheFileStaysBoundedOverManyRunsAndKeepsTheNewest) {

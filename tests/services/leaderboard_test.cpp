@@ -11,9 +11,11 @@
 #include "engine/scene/time.h"
 #include "save/local_storage_utils.h"
 #include "save/session_player.h"
+#include "services/leaderboard/backend_connection.h"
 #include "services/leaderboard/country_data.h"
 #include "services/leaderboard/leaderboard_manager.h"
 #include "services/leaderboard/leaderboard_utils.h"
+#include "services/scripted_backend.h"
 #include "services/service_test.h"
 #include "support/server_process.h"
 
@@ -81,6 +83,23 @@ protected:
         Start(save, overrides);
         Login();
         Position();
+    }
+
+    using Sent = std::vector<std::pair<double, ScriptedBackend::Request>>;
+
+    // Runs that much real time in steps, and gives what the server got, each with the seconds from the start to the
+    // step that sent it.
+    static Sent Play(const ScriptedBackend& server, double seconds, const std::function<void(double)>& eachStep = {}) {
+        Sent sent;
+        const double start = Time::RealNow();
+        for (double now = 0; now < seconds; now = Time::RealNow() - start) {
+            Time::Skip(0.25);
+            RunFrames();
+            const auto requests = server.Requests();
+            for (std::size_t i = sent.size(); i < requests.size(); ++i) sent.emplace_back(now, requests[i]);
+            if (eachStep) eachStep(now);
+        }
+        return sent;
     }
 
     // Each row as "name:value", with a star on this player's.
@@ -195,6 +214,8 @@ TEST_F(Leaderboard, WhatTheServerRefusesForNowIsSentAgainWhenItSays) {
     SessionPref::SaveHighestLevel(0, 4);
     ASSERT_EQ(awaitRequests("/v1/statistics", 1), 1u);
     RunFrames(2);
+    // Waits with the one refused.
+    SessionPref::SaveHighestLevel(0, 5);
     Time::Skip(29.5);
     EXPECT_EQ(requestsAfterAFewFrames("/v1/name"), 1u);
     EXPECT_EQ(requestsAfterAFewFrames("/v1/statistics"), 1u);
@@ -202,7 +223,7 @@ TEST_F(Leaderboard, WhatTheServerRefusesForNowIsSentAgainWhenItSays) {
     EXPECT_EQ(awaitRequests("/v1/name", 2), 2u);
     EXPECT_EQ(awaitRequests("/v1/statistics", 2), 2u);
     EXPECT_EQ(server.Bodies("/v1/name").back(), server.Bodies("/v1/name").front());
-    EXPECT_THAT(server.Bodies("/v1/statistics").back(), testing::HasSubstr("1005"));
+    EXPECT_THAT(server.Bodies("/v1/statistics").back(), testing::HasSubstr("1006"));
 }
 
 TEST_F(Leaderboard, TheGamesOwnNameGivesWayToOneSentSince) {
@@ -243,6 +264,114 @@ TEST_F(Leaderboard, ALoginIsTriedAgainSoonEnoughWhateverRetryAfterSays) {
         EXPECT_GE(waited, least) << retryAfter;
         EXPECT_LE(waited, most + 4 * STEP) << retryAfter;
     }
+}
+
+// Each row is a server, met by a new player, one with a profile, and one who has moved from another backend, for
+// 20 minutes. Whatever it answers, the game asks no more than 20 times in the first 30 s, and by the end no more than
+// once in each 5 minutes for each kind of request; what the player owes it (the login, a name, the score) gets there
+// once the server takes it.
+TEST_F(Leaderboard, NoAnswerMakesTheGameAskMoreOftenThanItsBackoffAllows) {
+    using Reply = ScriptedBackend::Reply;
+    using Script = ScriptedBackend::Script;
+    constexpr int FOR_GOOD = std::numeric_limits<int>::max();
+    const auto first = [](int count, const Reply& reply) -> Script {
+        return [=](const std::string&, int earlier) { return earlier < count ? reply : Reply(); };
+    };
+    const auto butLogins = [](const Script& script) -> Script {
+        return
+            [=](const std::string& path, int earlier) { return path == "/v1/login" ? Reply() : script(path, earlier); };
+    };
+    const Reply unauthorised{401, R"({"error":"log in first"})"}, broken{500, R"({"error":"broken"})"}, closed{0},
+        busy{503, R"({"error":"busy"})", "1"}, tooMany{429, R"({"error":"too many"})", "1"},
+        refused{400, R"({"error":"no"})"}, rubbish{200, "<html>Welcome</html>"};
+    struct Case {
+        std::string_view server;
+        Script script;
+        // Every 5 s, as though the player closed the ranking and opened it again.
+        bool opensTheRanking;
+        bool delivers;
+    };
+    const Case cases[] = {
+        {"401 to all but logins", butLogins(first(FOR_GOOD, unauthorised)), true, false},
+        {"401 to the first of each but logins", butLogins(first(1, unauthorised)), false, true},
+        {"500 to the first three of each", first(3, broken), false, true},
+        {"500 to all", first(FOR_GOOD, broken), false, false},
+        {"closes the first three of each without a word", first(3, closed), false, true},
+        {"closes all but logins without a word", butLogins(first(FOR_GOOD, closed)), false, false},
+        {"503 to all but logins, back in 1 s", butLogins(first(FOR_GOOD, busy)), false, false},
+        {"429 to all, back in 1 s", first(FOR_GOOD, tooMany), false, false},
+        {"400 to all but logins", butLogins(first(FOR_GOOD, refused)), false, false},
+        {"rubbish to all but logins", butLogins(first(FOR_GOOD, rubbish)), false, false},
+        {"no token in the login", first(FOR_GOOD, {200, R"({"playerId":"1"})"}), false, false},
+        {"503 to names, 401 to all else but logins",
+         [&](const std::string& path, int) {
+             if (path == "/v1/login") return Reply();
+             return path == "/v1/name" ? busy : unauthorised;
+         },
+         true, false},
+    };
+    enum class Player { New, WithProfile, Moved };
+    for (const auto& [serverKind, script, opensTheRanking, delivers] : cases) {
+        for (const Player player : {Player::New, Player::WithProfile, Player::Moved}) {
+            const std::string row = fmt::format("{}, player {}", serverKind, static_cast<int>(player));
+            const TempFolder save;
+            Start(save);
+            if (player != Player::New) {
+                LocalStorageUtils::SetBoolean("first_login", false);
+                SessionPref::CompleteSetProfile();
+            }
+            if (player == Player::Moved) BackendConnection::RememberName("Ann_1");
+            const ScriptedBackend server(script);
+            Start(save, {"leaderboardUrl=" + server.Url()});
+            Login();
+
+            const auto sent = Play(server, 20 * 60, [&, nextOpening = 5.0](double now) mutable {
+                if (!opensTheRanking || now < nextOpening) return;
+                GetLeaderboardTop3(CAMPAIGN_BOARD, nullptr);
+                GetLeaderboardAroundPlayer(CAMPAIGN_BOARD, nullptr);
+                nextOpening += 5;
+            });
+            std::string times;
+            std::map<std::string, int> lateOnes;
+            std::map<std::string, Reply> lastReplies;
+            for (const auto& [time, request] : sent) {
+                lastReplies[request.path] = request.reply;
+                if (sent.size() < 80) times += fmt::format(" {:.1f}{}", time, request.path.substr(3, 4));
+                if (time >= 10 * 60) ++lateOnes[request.path];
+            }
+            EXPECT_LE(std::ranges::count_if(sent, [](const auto& one) { return one.first < 30; }), 20) << row << times;
+            for (const auto& [path, count] : lateOnes) EXPECT_LE(count, 3) << row << " " << path << times;
+
+            std::vector<std::string> owed = {"/v1/login"};
+            if (player != Player::WithProfile) owed.emplace_back("/v1/name");
+            if (player != Player::New) owed.emplace_back("/v1/statistics");
+            const bool delivered = std::ranges::all_of(owed, [&](const std::string& path) {
+                const auto taken = lastReplies.find(path);
+                return taken != lastReplies.end() && taken->second.status == 200 && taken->second.body.empty();
+            });
+            EXPECT_EQ(delivered, delivers) << row << times;
+        }
+    }
+}
+
+// Three tokens refused before they worked leave the next login 16 s or more away; one that has worked does not.
+TEST_F(Leaderboard, ATokenThatHasWorkedEndsTheBackoffOfTheLoginsBeforeIt) {
+    const ScriptedBackend server([](const std::string& path, int earlier) -> ScriptedBackend::Reply {
+        const bool refused = path == "/v1/name" ? earlier < 3 : path.starts_with("/v1/boards/") && earlier == 0;
+        return refused ? ScriptedBackend::Reply{401, R"({"error":"log in first"})"} : ScriptedBackend::Reply();
+    });
+    Start(folder, {"leaderboardUrl=" + server.Url()});
+    Login();
+    const Sent naming = Play(server, 30);
+    ASSERT_EQ(naming.size(), 8u);
+    ASSERT_EQ(naming.back().second.reply.status, 200);
+
+    GetLeaderboardTop3(CAMPAIGN_BOARD, nullptr);
+    const Sent renewing = Play(server, 10);
+    ASSERT_GE(renewing.size(), 10u);
+    EXPECT_EQ(renewing[8].second.path, "/v1/boards/campaign_board");
+    EXPECT_EQ(renewing[9].second.path, "/v1/login");
+    EXPECT_LE(renewing[9].first - renewing[8].first, 2.5 + 0.5);
 }
 
 TEST_F(Leaderboard, OfflineTheGameSimplyHasNone) {

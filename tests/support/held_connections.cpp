@@ -18,6 +18,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view REQUEST = "GET /v1/boards/campaign_board?count=3 HTTP/1.1\r\nHost: leaderboard\r\n\r\n";
+// A trickling member's request, which a byte at a time lengthens for ever.
+constexpr std::string_view BEGUN = "GET /v1/boards/campaign_board?count=3 HTTP/1.1\r\nHost: leaderboard\r\nX-Slow: ";
 
 struct Member {
     int socket = -1;
@@ -27,6 +29,8 @@ struct Member {
     bool waiting = false;
     // It is to ask as soon as it is connected.
     bool asking = false;
+    // Its request has begun, for a member that trickles.
+    bool begun = false;
 };
 
 struct Planned {
@@ -50,7 +54,7 @@ void HeldConnections::Run(const std::stop_token& stop, int port, Crowd crowd) {
     std::priority_queue<Planned, std::vector<Planned>, std::greater<>> plan;
     const auto start = Clock::now();
     for (std::size_t i = 0; i < members.size(); ++i) {
-        const int address = static_cast<int>(i) / crowd.perAddress;
+        const int address = crowd.firstAddress + static_cast<int>(i) / crowd.perAddress;
         members[i].from.s_addr = htonl((127U << 24) | (1U << 16) | (address / 250 << 8) | (1 + address % 250));
         // Spread over the interval, so that the crowd asks at an even rate.
         plan.push(
@@ -59,10 +63,17 @@ void HeldConnections::Run(const std::stop_token& stop, int port, Crowd crowd) {
 
     const auto hangUp = [&](Member& member) {
         close(member.socket);
+        if (member.connected) --held;
         member = Member{.from = member.from};
     };
     const auto ask = [&](Member& member) {
         member.asking = false;
+        if (crowd.trickles) {
+            const std::string_view bytes = member.begun ? "a" : BEGUN;
+            member.begun = true;
+            send(member.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            return;
+        }
         member.waiting = send(member.socket, REQUEST.data(), REQUEST.size(), MSG_NOSIGNAL) > 0;
     };
     const auto open = [&](Member& member, int index) {
@@ -95,6 +106,7 @@ void HeldConnections::Run(const std::stop_token& stop, int port, Crowd crowd) {
                     continue;
                 }
                 member.connected = true;
+                ++held;
                 epoll_event event{.events = EPOLLIN | EPOLLRDHUP, .data = events[i].data};
                 epoll_ctl(watch, EPOLL_CTL_MOD, member.socket, &event);
                 if (member.asking) ask(member);

@@ -44,10 +44,10 @@ ServerProcess::~ServerProcess() {
     if (process > 0) End(SIGKILL);
 }
 
-int ServerProcess::End(int signal) {
+int ServerProcess::End(int signal, rusage* used) {
     int status = 0;
     kill(process, signal);
-    waitpid(process, &status, 0);
+    wait4(process, &status, 0, used);
     process = 0;
     return status;
 }

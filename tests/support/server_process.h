@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <string>
@@ -19,8 +20,8 @@ public:
     const std::string& Url() const { return url; }
     int Port() const { return port; }
     pid_t Pid() const { return process; }
-    // Gives the wait status, which is 0 after a clean exit.
-    int End(int signal);
+    // Gives the wait status, which is 0 after a clean exit, and what the process used in its life.
+    int End(int signal, rusage* used = nullptr);
 
 private:
     pid_t process = 0;

@@ -20,9 +20,11 @@ struct QuestRow {
 };
 
 struct DailyQuestSaveData {
-    void Members(RecordFields& fields) { fields.Positional("questInfos", questInfos); }
+    void Members(RecordFields& fields) { fields.Positional("questInfos", questInfos, questCount); }
 
     std::vector<PlayerDailyQuestInfo> questInfos;
+    // Quests past this build's are a later build's.
+    std::size_t questCount = static_cast<std::size_t>(-1);
 };
 
 int SortKey(const BaseDailyQuestSO* quest) {
@@ -50,7 +52,7 @@ void DailyQuestDataSO::OnBegin() {
 void DailyQuestDataSO::Load() {
     // The clock is asked even without a record, since asking stamps the day: else the next start would pass for the
     // first.
-    DailyQuestSaveData record;
+    DailyQuestSaveData record{.questCount = dailyQuestInfos.size()};
     const bool isReset =
         TimeUtils::GameTime().isFirstSessionInDay || !Record::Load(Key, record, Record::Form::Encrypted);
     record.questInfos.resize(dailyQuestInfos.size());

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "engine/platform/save_place.h"
+
 namespace {
 
 constexpr int BUSY_MILLISECONDS = 2000;
@@ -25,6 +27,12 @@ std::string Uri(const std::string& file, std::string_view options) {
 bool DatabaseError::IsDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
 
 bool DatabaseError::IsBusy() const { return (code & 0xFF) == SQLITE_BUSY; }
+
+bool DatabaseError::IsStorageFault() const {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY ||
+           primary == SQLITE_CANTOPEN;
+}
 
 QueryRows::QueryRows(sqlite3_stmt* statement) : statement(statement, sqlite3_reset) {}
 
@@ -57,8 +65,16 @@ Database::Database(const std::string& file, const char* schema)
                fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN IMMEDIATE; {}; COMMIT", schema),
                false) {}
 
+// A connection that is moved over closes before its statements are finalized, and would stay open with the plain close.
 Database::Database(const std::string& file, std::string_view options, const std::string& setUp, bool leaveAsFound)
-    : connection(nullptr, sqlite3_close) {
+    : connection(nullptr, sqlite3_close_v2) {
+    // SQLite would wait for ever to open a pipe in the place of the file or of a helper of it.
+    for (const char* part : {"", "-wal", "-shm", "-journal"}) {
+        const PathLook look = PathLook::At(file + part);
+        if (look.kind == PathLook::Kind::NoFile) {
+            throw DatabaseError(SQLITE_CANTOPEN, fmt::format("{}{} is {}, not a file", file, part, look.what));
+        }
+    }
     sqlite3* opened = nullptr;
     int result = sqlite3_open_v2(Uri(file, options).c_str(), &opened,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
@@ -91,8 +107,18 @@ Database Database::ForSalvage(const std::string& file) {
 }
 
 void Database::CheckIntegrity() {
-    QueryRows check = Query("PRAGMA integrity_check(1)");
-    if (check.Next() && check.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, check.Text(0));
+    for (const char* pragma : {"PRAGMA integrity_check(1)", "PRAGMA quick_check(1)"}) {
+        try {
+            QueryRows check = Query(pragma);
+            if (check.Next() && check.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, check.Text(0));
+            return;
+        } catch (const DatabaseError& error) {
+            // An index on a function or collation that another build has and this one lacks cannot be compared with
+            // its table. The quick check still reads every page.
+            if (error.code != SQLITE_ERROR) throw;
+        }
+    }
+    throw DatabaseError(SQLITE_CORRUPT, "the integrity check cannot be made");
 }
 
 void Database::SetLockWait(std::chrono::milliseconds wait) {

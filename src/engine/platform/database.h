@@ -20,6 +20,9 @@ struct DatabaseError : std::runtime_error {
     bool IsDamage() const;
     // True when another connection held the file for longer than the wait for it.
     bool IsBusy() const;
+    // True when the disk refused or failed what SQLite asked of it: no room, a quota, a file system that has become
+    // read-only or gives errors. The work that failed is not committed, and may succeed once the disk allows it.
+    bool IsStorageFault() const;
 
     int code;
 };

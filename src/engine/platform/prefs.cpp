@@ -23,8 +23,11 @@ struct Store {
         frame.clear();
         if (writer && writer->IsFailing() != toldFailing) {
             toldFailing = !toldFailing;
-            notices.push_back(toldFailing ? Notice{"Your progress is not being saved"}
-                                          : Notice{"Your progress is being saved again", false});
+            events.push_back({toldFailing ? PrefsEvent::Kind::NotSaving : PrefsEvent::Kind::SavingAgain});
+        }
+        if (writer && !toldFoundAnother && writer->FoundAnotherSave()) {
+            toldFoundAnother = true;
+            events.push_back({PrefsEvent::Kind::FoundAnother});
         }
     }
 
@@ -33,20 +36,23 @@ struct Store {
     PrefsFile::Changes frame;
     std::unique_ptr<PrefsWriter> writer;
     std::function<void(const Values&)> watcher;
-    std::vector<Notice> notices;
+    std::vector<PrefsEvent> events;
     bool toldFailing = false;
+    bool toldFoundAnother = false;
 };
 
 }  // namespace
 
-void Open(const std::string& folder) {
+void Open(const std::string& folder) { Open(folder, PrefsWriter::SETTLE); }
+
+void Open(const std::string& folder, std::chrono::steady_clock::duration settle) {
     auto& store = RunState<Store>();
     auto file = std::make_unique<PrefsFile>(folder);
     store.Commit();
     store.values = file->Read();
-    if (!file->Notice().empty()) store.notices.push_back({file->Notice(), file->NoticeIsTrouble()});
+    if (file->Event()) store.events.push_back(*file->Event());
     store.folder = folder;
-    store.writer = std::make_unique<PrefsWriter>(std::move(file));
+    store.writer = std::make_unique<PrefsWriter>(std::move(file), settle);
     // A damaged save that cannot be set aside has told already that nothing is saved.
     store.toldFailing = store.writer->IsFailing();
 }
@@ -83,7 +89,7 @@ void Delete(std::string_view key) {
 
 void Commit() { RunState<Store>().Commit(); }
 
-std::vector<Notice> TakeNotices() { return std::exchange(RunState<Store>().notices, {}); }
+std::vector<PrefsEvent> TakeEvents() { return std::exchange(RunState<Store>().events, {}); }
 
 bool Flush() {
     auto& store = RunState<Store>();

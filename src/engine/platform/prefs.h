@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -7,12 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/prefs_event.h"
+
 // The preference store: texts under keys, read from memory and written to `save.db` by a thread of its own.
 // Until it is opened it lives in memory alone. It is written out and closed when the run ends. Main thread only.
 namespace Prefs {
 
-// Throws when another game has the folder, or when a save is there that may be sound but cannot be read.
+// Throws when another game has the save, when a save is there that may be sound but cannot be read, or when the save
+// or a helper file of it is no file.
 void Open(const std::string& folder);
+// For tests: the trouble of saving has ended once the writes have gone well for `settle`.
+void Open(const std::string& folder, std::chrono::steady_clock::duration settle);
 // Empty unless opened.
 const std::string& Folder();
 // The game's own folder among the user's data.
@@ -30,11 +36,7 @@ bool Flush();
 
 // What the player is to be told of the save, each once: that it was found damaged, that progress is not being saved,
 // and that it is again.
-struct Notice {
-    std::string text;
-    bool isTrouble = true;
-};
-std::vector<Notice> TakeNotices();
+std::vector<PrefsEvent> TakeEvents();
 
 using Values = std::map<std::string, std::string, std::less<>>;
 

@@ -13,12 +13,13 @@ constexpr std::chrono::milliseconds REST_AFTER_FAILURE(500);
 
 }  // namespace
 
-// A damaged file that cannot be set aside cannot be written either, and has said so.
+// A damaged file that cannot be set aside cannot be written either, nor one of which the game cannot tell whether it is
+// there, and each has said so.
 PrefsWriter::PrefsWriter(std::unique_ptr<PrefsFile> file, Clock::duration settle)
     : file(std::move(file)),
       settle(settle),
-      failing(this->file->IsKeptDamaged()),
-      lastWriteFailed(this->file->IsKeptDamaged()) {}
+      failing(this->file->CannotWriteYet()),
+      lastWriteFailed(this->file->CannotWriteYet()) {}
 
 PrefsWriter::~PrefsWriter() {
     if (!Flush()) Log::Error("The latest progress could not be saved to {}", file->Path());

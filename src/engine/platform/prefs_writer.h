@@ -27,6 +27,8 @@ public:
     bool Flush();
     // From the first failed write until the writes have gone well for a while. From any thread.
     bool IsFailing() const { return failing; }
+    // From any thread.
+    bool FoundAnotherSave() const { return file->FoundAnotherSave(); }
 
 private:
     void Run();

@@ -3,9 +3,11 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-
 #include <SDL.h>
 #include <fmt/core.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -114,6 +116,38 @@ Window::Window(Vec2 offscreenPixels) : video(std::make_unique<Video>("offscreen"
 std::unique_ptr<Window> Window::Offscreen(Vec2 pixels) { return std::unique_ptr<Window>(new Window(pixels)); }
 
 Window::~Window() = default;
+
+namespace {
+
+std::atomic<pid_t> boxGroup = 0;
+
+void EndTheBox(int signal) {
+    kill(-boxGroup, SIGKILL);
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+}  // namespace
+
+// SDL shows the box from a process of its own, which would outlive the game. So the box is shown from a child in a
+// process group of its own, which a signal to the game ends. Where there is no display, the box fails at once.
+void Window::ShowError(const std::string& title, const std::string& text) {
+    const pid_t box = fork();
+    if (box == 0) {
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+        _exit(0);
+    }
+    if (box < 0) return;
+    setpgid(box, box);
+    boxGroup = box;
+    std::signal(SIGINT, EndTheBox);
+    std::signal(SIGTERM, EndTheBox);
+    while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) continue;
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
 
 void Window::Open(const std::string& title, Vec2 size, unsigned flags) {
     const auto create = [&](unsigned allFlags) {

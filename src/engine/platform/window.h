@@ -19,6 +19,9 @@ public:
     // Needs no display and shows nothing: for screenshots and tests. It leaves signals alone.
     static std::unique_ptr<Window> Offscreen(Vec2 pixels);
     ~Window();
+    // For what ends the game, which one who started it from a menu would see nowhere else: a box of its own, until it
+    // is closed. SIGINT and SIGTERM end the process meanwhile. Nothing without a display.
+    static void ShowError(const std::string& title, const std::string& text);
 
     Vec2 PixelSize() const;
     // As a player resizes it; PollEvents then hears of it.

@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/screen.h"
 #include "framework/persistent_instance.h"
+#include "framework/ui/save_notices.h"
 #include "framework/ui/screen_marks.h"
 
 REGISTER_COMPONENT(NotiItem);
@@ -57,7 +58,8 @@ void NotiManager::OnCreate() {
 }
 
 void NotiManager::OnUpdate() {
-    for (Prefs::Notice& notice : Prefs::TakeNotices()) {
+    for (const PrefsEvent& event : Prefs::TakeEvents()) {
+        SaveNotice notice = WordSaveEvent(event);
         Show(std::move(notice.text), notice.isTrouble ? Palette::BLOCKED : Palette::WHITE);
     }
     if (!notis.empty() && Time::RealNow() < settledAt) Place();

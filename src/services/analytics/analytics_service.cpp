@@ -7,6 +7,7 @@
 
 #include "engine/platform/calendar.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/save_place.h"
 
 namespace {
 
@@ -43,6 +44,11 @@ private:
     std::string Path() const { return folder + "/analytics.jsonl"; }
 
     bool Reopen(std::ios::openmode mode) {
+        // Opening a pipe would hold the worker, and the game's end with it, for ever.
+        if (PathLook::At(Path()).kind == PathLook::Kind::NoFile) {
+            errno = EINVAL;
+            return false;
+        }
         stream = std::ofstream(Path(), mode);
         return stream.is_open();
     }

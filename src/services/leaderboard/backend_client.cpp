@@ -55,13 +55,14 @@ auto ReceiptReader(Action onSuccess) {
 }
 
 BackendError ErrorOf(const ApiAnswer& answer) {
-    if (answer.status == 0) return {BackendErrorCode::ConnectionError, answer.body};
+    // Whether the server never heard the request or died on it, or a timeout cut it, another try may get through.
+    if (answer.status == 0) return {BackendErrorCode::ConnectionError, answer.body, true};
     const Json body = Json::parse(answer.body, nullptr, false);
     const auto reason = body.find("error");
     const std::string message = reason != body.end() && reason->is_string()
                                     ? reason->get<std::string>()
                                     : "the answer with status " + std::to_string(answer.status) + " makes no sense";
-    const bool mayTryLater = answer.status == 429 || answer.status == 503;
+    const bool mayTryLater = answer.status == 429 || answer.status >= 500;
     const auto error = [&](BackendErrorCode code) {
         return BackendError{code, message, mayTryLater, mayTryLater ? answer.retryAfterSeconds : 0};
     };
@@ -79,14 +80,19 @@ struct BackendClient::Call {
     // What it was sent with; empty for a call that was refused before it left.
     std::string authorization;
 
-    // The callback that the answer calls for.
-    Action Outcome(const ApiAnswer& answer) const {
-        if (answer.status != 200) return Failure(answer);
+    struct Outcome {
+        // The callback that the answer calls for.
+        Action callback;
+        bool succeeded = false;
+    };
+
+    Outcome Read(const ApiAnswer& answer) const {
+        if (answer.status != 200) return {Failure(answer)};
         try {
-            return read(answer.body);
+            return {read(answer.body), true};
         } catch (const std::exception&) {
             // The parser's message is not passed on: it quotes the body, which may hold a token.
-            return Failure(answer);
+            return {Failure(answer)};
         }
     }
 
@@ -109,6 +115,7 @@ void BackendClient::LoginWithDevice(const DeviceIdentity& device, OnLogin onSucc
         const Json answer = Json::parse(text);
         const LoginResult result{answer.at("playerId").get<std::string>()};
         authorization = "Bearer " + answer.at("token").get<std::string>();
+        hasTokenWorked = false;
         return [onSuccess, result] {
             if (onSuccess) onSuccess(result);
         };
@@ -156,13 +163,15 @@ void BackendClient::Poll() {
     };
     while (!calls.empty() && hasEnded(calls.front())) {
         const ApiAnswer answer = calls.front().pending.get();
-        const Action callback = calls.front().Outcome(answer);
-        // The first call to find the token ended tells; those sent with it before then fail quietly.
-        const bool tokenEnded =
-            answer.status == 401 && !authorization.empty() && calls.front().authorization == authorization;
+        const auto [callback, succeeded] = calls.front().Read(answer);
+        // Only the login is sent without a token, and only the first call to find the token ended tells; those sent
+        // with it before then fail quietly.
+        const bool withThisToken = !authorization.empty() && calls.front().authorization == authorization;
+        const bool tokenEnded = answer.status == 401 && withThisToken;
+        if (succeeded && withThisToken) hasTokenWorked = true;
         calls.pop_front();
         if (tokenEnded) authorization.clear();
         if (callback) callback();
-        if (tokenEnded && onTokenEnded) onTokenEnded();
+        if (tokenEnded && onTokenEnded) onTokenEnded(hasTokenWorked);
     }
 }

@@ -35,7 +35,8 @@ enum class BackendErrorCode { ConnectionError, NotAuthenticated, InvalidRequest,
 struct BackendError {
     BackendErrorCode code;
     std::string message;
-    // The server is too busy or has been asked too often (429 or 503): the call may be made again later.
+    // The server has been asked too often, is too busy or failed (429 or a 5xx), or no answer came: the call may be
+    // made again later.
     bool mayTryLater = false;
     // How long the server asked for; 0 when it did not say.
     int retryAfterSeconds = 0;
@@ -62,9 +63,11 @@ public:
     // Once a frame: runs the callbacks of the calls that have ended, in the order of the calls.
     void Poll();
 
+    // Tells whether a call other than the login had succeeded with the token.
+    using OnTokenEnd = std::function<void(bool hadWorked)>;
     // Runs from Poll, after the callback of the call that the server refused for a token that has ended. The calls
     // after it fail as before a login.
-    void OnTokenEnded(Action action) { onTokenEnded = std::move(action); }
+    void OnTokenEnded(OnTokenEnd action) { onTokenEnded = std::move(action); }
 
 private:
     struct Call;
@@ -75,6 +78,8 @@ private:
 
     std::unique_ptr<BackendTransport> transport;
     std::string authorization;
-    Action onTokenEnded;
+    // A proxy that drops the token makes every call but the login fail as though it had ended.
+    bool hasTokenWorked = false;
+    OnTokenEnd onTokenEnded;
     std::list<Call> calls;
 };

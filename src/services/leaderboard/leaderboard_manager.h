@@ -16,8 +16,10 @@ inline constexpr const char* DUNGEON_BOARD = "dungeon_board";
 using OnComplete = std::function<void(bool succeeded)>;
 
 // Once it has succeeded, every recorded campaign level pushes the score. A login, a score push or a name that the game
-// gives by itself, when the server refuses it for now (too many requests, or too busy), is sent again when the server
-// says, or after a wait that grows; nothing retries one that failed otherwise.
+// gives by itself, when the server refuses it for now (too many requests, too busy, failing) or does not answer, is
+// sent again after a wait that grows, or longer when the server says. A token refused before anything has worked with
+// it counts as a refused login. Nothing retries a call that the server refused otherwise, nor one that the player
+// made.
 void Login();
 bool IsLoggedIn();
 // Its id is empty until the login has succeeded.
@@ -25,7 +27,8 @@ const LoginResult& PlayerLoginResult();
 
 void UpdatePlayerDisplayName(const std::string& playerName, const OnComplete& completeAction = {});
 void UpdatePointPlayer();
-// Both count from 1. Without a login nothing is sent and nothing called back.
+// Both count from 1. Without a login nothing is sent and nothing called back; while a refused push waits to be sent
+// again, the best progress waits with it, and nothing is called back either.
 void UpdateCampaignStatistic(int chapter, int level, const OnComplete& completeAction = {});
 void UpdateDungeonStatistic(int chapter, int level);
 
