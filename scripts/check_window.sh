@@ -4,7 +4,7 @@
 # the memory of a huge window once it is small again, that a game that cannot start says why in a box, that it leaves
 # cleanly on SIGTERM, and that it ends when its display goes away. Then, for each way of keeping the picture between
 # frames, that the window shows what it shows when every frame is drawn whole: at first, after a resize, and after it
-# was hidden and shown again.
+# was hidden and shown again, on a screen that moves and on one that is still, where nothing may differ at all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 save=$(mktemp -d)
@@ -145,5 +145,95 @@ for way in Auto Age Texture Copy; do
         echo "Kept by $way, $moment: $pixels of $total pixels differ from the frame drawn whole."
         awk -v p="$pixels" -v t="$total" 'BEGIN {exit !(p + 0 == p && p < t / 50)}' ||
             { echo "That is too many." >&2; exit 1; }
+    done
+done
+
+# A screen where nothing moves, the Card tab of a player past the first-run tutorial, grown and shrunk while shown and
+# grown while hidden: the frame drawn after each change of size is the last one until a touch, so it alone has to be
+# whole and right. Each growth comes after frames that changed, which are shown in parts where a way can.
+still=$(mktemp -d -p "$shots")
+build/release/bin/playtest --size 513x912 --clock "$(date -u +%FT%TZ)" --save-dir "$still" >"$shots/steps.jsonl" \
+    2>"$log" <<'STEPS' ||
+tutorial
+await readyOpenBtn
+tap readyOpenBtn
+wait 2
+restart
+await cardTab
+tap cardTab
+await drawNewCardFreeBtn
+tap drawNewCardFreeBtn
+await claimButton
+tap claimButton
+await POWER
+tap POWER
+await battleTab
+tap battleTab
+await cardTab
+wait 2
+screen
+STEPS
+    { echo "The save for the still screen could not be made:" >&2; cat "$shots/steps.jsonl" "$log" >&2; exit 1; }
+# Clicks the middle of a tab of the 513x912 window, where the last step found it.
+tap_tab() {
+    local x y w h
+    read -r x y w h < <(grep -o "\"path\":\"[^\"]*tabBar/$1\",\"rect\":\[[0-9,]*\]" "$shots/steps.jsonl" | tail -1 |
+        grep -o '\[.*\]' | tr -d '[]' | tr ',' ' ')
+    xdotool mousemove --window "$window" $((x + w / 2)) $((y + h / 2)) click 1
+    # The pointer leaves the window, so that nothing answers it.
+    xdotool mousemove 1279 1079
+}
+shoot_still() {
+    local way=$1 save
+    save=$(mktemp -d -p "$shots")
+    cp -r "$still/." "$save"
+    build/release/bin/crownmarch --save-dir "$save" --set "render.redraw=$way" >"$log" 2>&1 &
+    game=$!
+    window=$(timeout 30 xdotool search --sync --name '^Crownmarch$' | head -1)
+    # In the corner, so that it stays on the screen as it grows, and the pointer can leave it.
+    xdotool windowmove "$window" 0 0
+    xdotool windowsize --sync "$window" 513 912
+    sleep 6
+    tap_tab cardTab
+    sleep 4
+    import -window "$window" "$shots/$way-still.png"
+    xdotool windowunmap --sync "$window"
+    xdotool windowsize "$window" 700 1000
+    sleep 1
+    xdotool windowmap --sync "$window"
+    sleep 2
+    import -window "$window" "$shots/$way-grown-hidden.png"
+    xdotool windowsize --sync "$window" 513 912
+    sleep 2
+    import -window "$window" "$shots/$way-shrunk.png"
+    tap_tab battleTab
+    sleep 2
+    tap_tab cardTab
+    sleep 4
+    xdotool windowsize --sync "$window" 700 1000
+    sleep 2
+    import -window "$window" "$shots/$way-grown.png"
+    kill -TERM "$game"
+    wait "$game"
+}
+for way in Whole Auto Age Texture Copy; do shoot_still "$way"; done
+# Pixels of which a colour is further off than that many levels of 255.
+pixels_off() {
+    convert "$1" "$2" -compose difference -composite -separate -evaluate-sequence max \
+        -threshold "$(awk -v levels="$3" 'BEGIN {print 100 * (levels + 0.5) / 255}')%" \
+        -format '%[fx:int(w * h * mean + 0.5)]' info:
+}
+for way in Auto Age Texture Copy; do
+    # A texture is drawn in upside down and turned back, which rounds a few colours a level apart from the window.
+    levels=0
+    [[ $way == Texture ]] && levels=1
+    for moment in still grown-hidden shrunk grown; do
+        size=$(identify -format '%wx%h' "$shots/$way-$moment.png")
+        [[ $size == $(identify -format '%wx%h' "$shots/Whole-$moment.png") ]] ||
+            { echo "Kept by $way on the still screen, $moment, the window is $size." >&2; exit 1; }
+        pixels=$(pixels_off "$shots/Whole-$moment.png" "$shots/$way-$moment.png" "$levels")
+        echo "Kept by $way on the still screen, $moment to $size: $pixels pixels differ by more than $levels levels" \
+            "from the frame drawn whole."
+        ((pixels == 0)) || { echo "That is too many." >&2; exit 1; }
     done
 done

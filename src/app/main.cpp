@@ -18,18 +18,6 @@
 
 namespace {
 
-std::string_view HowFramesAreDrawn(Redraw way) {
-    switch (way) {
-        case Redraw::Age:
-            return "A frame is drawn over the last one in the window's buffer, by the age its driver tells";
-        case Redraw::Texture: return "A frame is drawn over the last one in a texture";
-        case Redraw::Copy:
-            return "A frame is drawn over the last one in the window's back buffer, and copied to the window where it "
-                   "changed";
-        default: return "Each frame is drawn whole";
-    }
-}
-
 void RunFrame(Window& window, float seconds, RestingPace& pace) {
     const std::vector<InputEvent> input = window.PollEvents();
     if (!window.IsHidden()) Screen::SetPixelSize(window.PixelSize());
@@ -78,7 +66,6 @@ void Play(Window& window, const LaunchOptions& options) {
     RestingPace pace;
     RunFrame(window, 0, pace);
     Log::Message("The first frame is shown");
-    Log::Message("{}", HowFramesAreDrawn(window.GetRenderer().Way()));
     while (!window.WantsToQuit()) {
         SleepWhileHidden(window, pacer);
         if (window.WantsToQuit()) break;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
@@ -11,7 +12,7 @@ using Drawing = Scenario;
 namespace {
 
 // Another renderer packs its atlas in another order, which may move a sample of an edge by a rounding. A stale or
-// missed area is further off than that, and so is the other row that an edge on a pixel's middle may take in a texture.
+// missed area is further off than that, and so is an edge a row off.
 int LargestDifference(const Bitmap& a, const Bitmap& b) {
     if (a.size != b.size) return 255;
     int largest = 0;
@@ -29,16 +30,16 @@ int LargestDifference(const Bitmap& a, const Bitmap& b) {
 TEST_F(Drawing, TheHomeScreenRedrawnInPartsMatchesItDrawnWhole) {
     options.size = {540, 960};
     StartAtHome();
-    // The same frame drawn whole into the same kind of target: the window, or a texture that is forgotten each time.
+    // The same frame drawn whole into the window, as it is shown after a change of the way.
     const std::unique_ptr<Window> reference = Window::Offscreen(options.size);
     Renderer& whole = reference->GetRenderer();
+    whole.SetRedraw(Redraw::Whole);
     const std::tuple<Redraw, int, std::string_view> paths[] = {{Redraw::Age, 1, "the window's buffer"},
                                                                {Redraw::Texture, 1, "a texture"},
                                                                {Redraw::Texture, 3, "three buffers"}};
     for (const auto& [way, textures, path] : paths) {
         Renderer& renderer = game->Draw().GetRenderer();
         renderer.SetRedraw(way, textures);
-        whole.SetRedraw(way == Redraw::Texture ? Redraw::Texture : Redraw::Whole, 2);
         int framesInParts = 0;
         for (int frame = 0; frame < 20; ++frame) {
             game->Frame();
@@ -56,4 +57,26 @@ TEST_F(Drawing, TheHomeScreenRedrawnInPartsMatchesItDrawnWhole) {
             EXPECT_GT(framesInParts, 10) << path;
         }
     }
+}
+
+// The home screen at rest, paced as the window paces it: 30 frames a second once it has settled, and 60 again at a
+// touch.
+TEST_F(Drawing, TheHomeScreenAtRestIsDrawnAtTheRestingRateUntilATouch) {
+    StartAtHome();
+    Renderer& renderer = game->Draw().GetRenderer();
+    renderer.SetRedraw(Redraw::Age);
+    const Engine::HostSettings& host = Engine::Host();
+    RestingPace pace;
+    const auto frame = [&](std::vector<InputEvent> input = {}) {
+        const bool hadInput = !input.empty();
+        game->Frame(std::move(input));
+        game->Draw();
+        pace.Note(1.0f / host.targetFrameRate, hadInput, Engine::IsWorldMoving(), renderer.RedrawnShare());
+        renderer.Present();
+        return pace.FrameRate(host.targetFrameRate, host.restingFrameRate);
+    };
+    for (int frames = 0; frames < host.targetFrameRate; ++frames) frame();
+    EXPECT_EQ(frame(), 30);
+    EXPECT_LT(renderer.RedrawnShare(), RestingPace::MOST_REDRAWN_SHARE);
+    EXPECT_EQ(frame({{InputEvent::Kind::Press, {20, 560}}}), 60);
 }

@@ -12,6 +12,7 @@
 #include "engine/platform/calendar.h"
 #include "engine/platform/crypto.h"
 #include "engine/platform/database.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/platform/worker.h"
@@ -63,6 +64,37 @@ TEST_F(Platform, ASimulatedCalendarAddsUpFrames) {
     Calendar::Simulate(DateTime::ParseIso("2026-12-31T23:59:00Z").value());
     for (int frame = 0; frame < 3600; ++frame) Calendar::Advance(1.0 / 60);
     EXPECT_EQ(Calendar::UtcNow().FormatIso(), "2027-01-01T00:00:00Z");
+}
+
+// A second with no touch, no moving world and no large redraw brings the resting rate; any of them brings the target
+// rate back at once, and the second starts again.
+TEST_F(Platform, AScreenRestsAfterAQuietSecondAndStirsAtOnce) {
+    struct Frame {
+        float seconds;
+        bool hadInput, isWorldMoving;
+        float redrawnShare;
+        int rate;
+        std::string_view what;
+    };
+    const Frame frames[] = {
+        {0.6f, false, false, 0.1f, 60, "quiet for less than a second"},
+        {0.4f, false, false, 0.5f, 30, "quiet for a second, half the window redrawn"},
+        {0.5f, false, false, 0, 30, "still quiet"},
+        {1 / 60.0f, true, false, 0, 60, "a touch"},
+        {0.99f, false, false, 0, 60, "quiet again for less than a second"},
+        {0.02f, false, false, 0, 30, "and then a second"},
+        {1 / 60.0f, false, true, 0, 60, "a world that moves"},
+        {1, false, false, 0, 30, "a second after it stopped"},
+        {1 / 60.0f, false, false, 0.6f, 60, "more than half the window redrawn"},
+        {-1, false, false, 0, 60, "a clock that went back"},
+    };
+    RestingPace pace;
+    for (const auto& [seconds, hadInput, isWorldMoving, redrawnShare, rate, what] : frames) {
+        pace.Note(seconds, hadInput, isWorldMoving, redrawnShare);
+        EXPECT_EQ(pace.FrameRate(60, 30), rate) << what;
+        EXPECT_EQ(pace.IsAtRest(), rate == 30) << what;
+        EXPECT_EQ(pace.FrameRate(60, 0), 60) << what;
+    }
 }
 
 TEST_F(Platform, Base64IsStrict) {

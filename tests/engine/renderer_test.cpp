@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 
+#include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/window.h"
 #include "engine/platform/worker.h"
@@ -202,6 +203,8 @@ TEST_F(RendererTest, AFrameRedrawnInPartsEqualsTheSameFrameDrawnWhole) {
     };
     const auto paint = [&](Renderer& into, const Look& look) {
         into.DrawRect(WHOLE, {}, Palette::PANEL);
+        // Its edges lie on the middles of pixels, where a rule picks one side.
+        into.DrawRect({{5.5f, 45.5f}, {94.5f, 50.5f}}, {}, RED);
         into.DrawSprite(Sprites::Find("framed"), {{10, 10}, {90, 40}}, {}, {});
         into.DrawSprite(Sprites::Find("disc"), Rect::Around(look.mover, {12, 12}), {}, {.color = look.tint});
         into.DrawText(LayOutText(look.text, {.fontSize = 12}, {0, 0}), {.fontSize = 12}, {.origin = {50, 70}},
@@ -252,6 +255,36 @@ TEST_F(RendererTest, AFrameRedrawnInPartsEqualsTheSameFrameDrawnWhole) {
     }
 }
 
+// As the letters of a toast that grows: more things change than the fewest changes can be looked for in, all in a
+// corner.
+TEST_F(RendererTest, ManyChangesInASmallPartAreDrawnOnlyThere) {
+    const std::unique_ptr<Window> reference = Window::Offscreen(WHOLE.Size());
+    reference->GetRenderer().SetRedraw(Redraw::Whole);
+    const auto draw = [&](Renderer& into, int frame) {
+        into.BeginFrame(BLACK);
+        into.SetView({{1, 0}, {0, -1}, {0, SIDE}});
+        into.DrawRect(WHOLE, {}, Palette::PANEL);
+        into.DrawSprite(Sprites::Find("framed"), {{30, 30}, {90, 90}}, {}, {});
+        for (int i = 0; i < 150; ++i) {
+            const Vec2 at(3 + i % 15, 3 + i / 15);
+            into.DrawRect(Rect::Around(at, Vec2(1 + frame % 3)), {}, i % 2 ? RED : BLUE);
+        }
+        into.EndFrame();
+        Bitmap drawn = into.ReadPixels();
+        into.Present();
+        return drawn;
+    };
+    for (const auto& [way, textures, path] : REDRAW_PATHS) {
+        renderer.SetRedraw(way, textures);
+        for (int frame = 0; frame < 4; ++frame) draw(renderer, frame);
+        for (int frame = 4; frame < 8; ++frame) {
+            EXPECT_TRUE(draw(renderer, frame).pixels == draw(reference->GetRenderer(), frame).pixels) << path;
+            const bool isInParts = way == Redraw::Texture || (way == Redraw::Age && renderer.KnowsBufferAge());
+            EXPECT_EQ(renderer.RedrawnShare() < 0.1f, isInParts) << path << ": " << renderer.RedrawnShare();
+        }
+    }
+}
+
 // After the atlas starts afresh, a polygon like one of the last frame's may show another picture.
 TEST_F(RendererTest, AFrameAfterTheAtlasStartsAfreshIsDrawnWhole) {
     for (const auto& [way, textures, path] : REDRAW_PATHS) {
@@ -281,6 +314,72 @@ TEST_F(RendererTest, AFrameAfterTheAtlasStartsAfreshIsDrawnWhole) {
         draw(true, "flipped");
         EXPECT_EQ(Colors({{30, 70}, {70, 30}}), "WR") << path;
         EXPECT_EQ(fresh.RedrawnShare(), 1) << path;
+    }
+}
+
+// The way asked for is forced to work around a driver, so a window that was huge and has shrunk, which gets a new
+// renderer, keeps it, and all else that the last renderer was told.
+TEST_F(RendererTest, ARendererMadeAfreshAfterAHugeWindowIsToldAllThatTheLastOneWas) {
+    const Log::Capture log;
+    const std::unique_ptr<Window> own = Window::Offscreen(WHOLE.Size());
+    const RendererSettings told{.redraw = Redraw::Texture, .textures = 2, .allowsDrafts = true, .logsWay = true};
+    own->GetRenderer().Apply(told);
+    const auto drawAt = [&](float side) {
+        own->Resize(Vec2(side));
+        own->PollEvents();
+        Renderer& fresh = own->GetRenderer();
+        fresh.BeginFrame(BLACK);
+        fresh.DrawRect(WHOLE, {}, BLUE);
+        fresh.EndFrame();
+        fresh.Present();
+    };
+    drawAt(SIDE);
+    own->Resize(Vec2(4096));
+    own->PollEvents();
+    drawAt(SIDE);
+    ASSERT_TRUE(log.Contains("the renderer starts afresh"));
+    EXPECT_EQ(own->GetRenderer().Settings(), told);
+    EXPECT_EQ(own->GetRenderer().Way(), Redraw::Texture);
+    EXPECT_EQ(std::ranges::count_if(log.Lines(),
+                                    [](const std::string& line) {
+                                        return line.find("drawn over the last one in a texture") != std::string::npos;
+                                    }),
+              2);
+}
+
+// Where the driver cannot keep the picture as asked, every frame is drawn whole, and the log says so and why.
+TEST_F(RendererTest, AWayTheDriverCannotGiveLeavesEachFrameDrawnWholeAndTheLogSaysWhy) {
+    struct Case {
+        const char* device;
+        Redraw asked, way;
+        std::string_view told;
+    };
+    const Case cases[] = {
+        {nullptr, Redraw::Age, Redraw::Age, "in the window's buffer, by the age its driver tells"},
+        {"software", Redraw::Age, Redraw::Whole,
+         "Each frame is drawn whole, since the window's driver does not tell how old its buffers are"},
+        {nullptr, Redraw::Copy, Redraw::Whole,
+         "Each frame is drawn whole, since the window's driver cannot copy parts of its back buffer"},
+        {"software", Redraw::Auto, Redraw::Texture, "drawn over the last one in a texture"},
+    };
+    for (const auto& [device, asked, way, told] : cases) {
+        const Log::Capture log;
+        if (device) setenv("SDL_RENDER_DRIVER", device, 1);
+        const std::unique_ptr<Window> own = Window::Offscreen(WHOLE.Size());
+        unsetenv("SDL_RENDER_DRIVER");
+        Renderer& drawn = own->GetRenderer();
+        drawn.Apply({.redraw = asked, .logsWay = true});
+        for (int frame = 0; frame < 3; ++frame) {
+            drawn.BeginFrame(BLACK);
+            drawn.DrawRect(WHOLE, {}, BLUE);
+            drawn.DrawRect({{10.0f + frame, 10}, {20.0f + frame, 20}}, {}, RED);
+            drawn.EndFrame();
+            drawn.Present();
+        }
+        EXPECT_EQ(drawn.Way(), way) << told;
+        EXPECT_EQ(drawn.RedrawnShare() == 1, way == Redraw::Whole) << told;
+        ASSERT_EQ(log.Lines().size(), 1) << told;
+        EXPECT_THAT(log.Lines()[0], testing::HasSubstr(told));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // What turns one sequence into another with the fewest removals and additions, the rest kept in order.
@@ -70,4 +71,59 @@ std::optional<Edit> ShortestEdit(std::size_t firstCount, std::size_t secondCount
         }
     }
     return std::nullopt;
+}
+
+// An edit found in time that grows with n log n, which may take more steps than the shortest: each item of the second
+// sequence is paired with the first unpaired one of the first that is the same, among those of its key, and the longest
+// run of pairs that rises in both sequences is kept.
+template <class FirstKey, class SecondKey, class IsSame>
+Edit PairedEdit(std::size_t firstCount, std::size_t secondCount, FirstKey firstKey, SecondKey secondKey,
+                IsSame isSame) {
+    std::vector<std::pair<std::size_t, std::size_t>> byKey;
+    byKey.reserve(firstCount);
+    for (std::size_t i = 0; i < firstCount; ++i) byKey.emplace_back(firstKey(i), i);
+    std::ranges::sort(byKey);
+    std::vector<bool> isPaired(firstCount, false);
+    // For each item of the second, its partner in the first, or firstCount.
+    std::vector<std::size_t> partner(secondCount, firstCount);
+    for (std::size_t j = 0; j < secondCount; ++j) {
+        const std::size_t key = secondKey(j);
+        auto at = std::ranges::lower_bound(byKey, std::pair(key, std::size_t{0}));
+        for (; at != byKey.end() && at->first == key; ++at) {
+            if (!isPaired[at->second] && isSame(at->second, j)) {
+                isPaired[at->second] = true;
+                partner[j] = at->second;
+                break;
+            }
+        }
+    }
+    // The longest rising run of partners: ends[n] is the item of the second that ends the best run of n + 1 found so
+    // far, the one whose partner comes first; before[j] the item ahead of j in its run.
+    constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> ends;
+    std::vector<std::size_t> before(secondCount, NONE);
+    for (std::size_t j = 0; j < secondCount; ++j) {
+        if (partner[j] == firstCount) continue;
+        const auto place =
+            std::ranges::lower_bound(ends, partner[j], {}, [&](std::size_t end) { return partner[end]; });
+        if (place != ends.begin()) before[j] = *(place - 1);
+        if (place == ends.end()) {
+            ends.push_back(j);
+        } else {
+            *place = j;
+        }
+    }
+    std::vector<bool> isFirstKept(firstCount, false), isSecondKept(secondCount, false);
+    for (std::size_t j = ends.empty() ? NONE : ends.back(); j != NONE; j = before[j]) {
+        isSecondKept[j] = true;
+        isFirstKept[partner[j]] = true;
+    }
+    Edit edit;
+    for (std::size_t i = 0; i < firstCount; ++i) {
+        if (!isFirstKept[i]) edit.removed.push_back(i);
+    }
+    for (std::size_t j = 0; j < secondCount; ++j) {
+        if (!isSecondKept[j]) edit.added.push_back(j);
+    }
+    return edit;
 }

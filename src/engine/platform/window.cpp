@@ -108,7 +108,7 @@ Window::Window(const std::string& title) : signals(std::make_unique<QuitSignals>
     }
     Open(title, SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window.get(), MIN_SIZE.x, MIN_SIZE.y);
-    renderer->AllowDrafts();
+    renderer->Apply({.allowsDrafts = true, .logsWay = true});
 }
 
 Window::Window(Vec2 offscreenPixels) : video(std::make_unique<Video>("offscreen")) { Open("", offscreenPixels, 0); }
@@ -164,6 +164,8 @@ void Window::Open(const std::string& title, Vec2 size, unsigned flags) {
 
 Vec2 Window::PixelSize() const { return renderer->PixelSize(); }
 
+void Window::Resize(Vec2 pixels) { SDL_SetWindowSize(window.get(), RoundToInt(pixels.x), RoundToInt(pixels.y)); }
+
 bool Window::IsHidden() const {
     return isInBackground || (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
@@ -185,10 +187,9 @@ void Window::RenewAfterShrinking() {
         "The window has shrunk to {:.0f}x{:.0f} pixels, {:.0f} times fewer than it had, and the renderer starts "
         "afresh",
         pixels.x, pixels.y, largestArea / area);
-    const bool allowsDrafts = renderer->AllowsDrafts();
+    const RendererSettings settings = renderer->Settings();
     renderer.reset();
-    renderer = std::make_unique<Renderer>(window.get());
-    if (allowsDrafts) renderer->AllowDrafts();
+    renderer = std::make_unique<Renderer>(window.get(), settings);
     largestArea = area;
 #ifdef __GLIBC__
     // The allocator would keep what was freed for later.

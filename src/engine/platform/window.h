@@ -24,6 +24,8 @@ public:
     static void ShowError(const std::string& title, const std::string& text);
 
     Vec2 PixelSize() const;
+    // As a player resizes it; PollEvents then hears of it.
+    void Resize(Vec2 pixels);
     // Minimised, hidden, or sent to the background by the platform. Another window in front does not count.
     bool IsHidden() const;
     bool HasFocus() const { return hasFocus; }

@@ -8,7 +8,7 @@
 
 namespace {
 
-// Past this many polygons drawn, removed or moved, a frame is taken for wholly new.
+// Past this many polygons drawn, removed or moved, the fewest changes would take too long to find.
 constexpr int MOST_CHANGES = 96;
 
 std::size_t HashOf(SDL_Texture* texture, const SDL_Vertex* first, int count) {
@@ -49,23 +49,23 @@ void Batch::Add(SDL_Texture* texture, const Polygon& polygon, Color color) {
     pieces.push_back({texture, first, count, BoundsOf(corners), HashOf(texture, &vertices[first], count)});
 }
 
-int Batch::Submit(SDL_Renderer* device) const {
+int Batch::Submit(SDL_Renderer* device, int mirrorHeight) const {
     std::vector<const Piece*> all;
     all.reserve(pieces.size());
     for (const Piece& piece : pieces) all.push_back(&piece);
-    return Draw(device, all);
+    return Draw(device, all, mirrorHeight);
 }
 
-int Batch::Submit(SDL_Renderer* device, const SDL_Rect& within) const {
+int Batch::Submit(SDL_Renderer* device, const SDL_Rect& within, int mirrorHeight) const {
     std::vector<const Piece*> chosen;
     for (const Piece& piece : pieces) {
         if (SDL_HasIntersection(&piece.bounds, &within)) chosen.push_back(&piece);
     }
-    return Draw(device, chosen);
+    return Draw(device, chosen, mirrorHeight);
 }
 
 // Polygons that follow each other in the frame are drawn straight from it; others are gathered first.
-int Batch::Draw(SDL_Renderer* device, const std::vector<const Piece*>& chosen) const {
+int Batch::Draw(SDL_Renderer* device, const std::vector<const Piece*>& chosen, int mirrorHeight) const {
     int calls = 0;
     std::vector<SDL_Vertex> gathered;
     std::size_t runStart = 0;
@@ -75,11 +75,15 @@ int Batch::Draw(SDL_Renderer* device, const std::vector<const Piece*>& chosen) c
         const bool isWhole = chosen[i] - chosen[runStart] == static_cast<std::ptrdiff_t>(i - runStart);
         const SDL_Vertex* from = &vertices[chosen[runStart]->first];
         int count = piece.first + piece.count - chosen[runStart]->first;
-        if (!isWhole) {
+        if (!isWhole || mirrorHeight > 0) {
             gathered.clear();
             for (std::size_t j = runStart; j <= i; ++j) {
                 const auto begin = vertices.begin() + chosen[j]->first;
                 gathered.insert(gathered.end(), begin, begin + chosen[j]->count);
+            }
+            if (mirrorHeight > 0) {
+                for (SDL_Vertex& vertex : gathered)
+                    vertex.position.y = static_cast<float>(mirrorHeight) - vertex.position.y;
             }
             from = gathered.data();
             count = static_cast<int>(gathered.size());
@@ -102,10 +106,15 @@ bool Batch::IsSame(const Piece& piece, const Batch& other, const Piece& otherPie
                0;
 }
 
-std::optional<std::vector<PixelRect>> ChangedAreas(const Batch& last, const Batch& next) {
+std::vector<PixelRect> ChangedAreas(const Batch& last, const Batch& next) {
     const auto isSame = [&](std::size_t i, std::size_t j) { return last.IsSame(last.pieces[i], next, next.pieces[j]); };
-    const std::optional<Edit> edit = ShortestEdit(last.pieces.size(), next.pieces.size(), isSame, MOST_CHANGES);
-    if (!edit) return std::nullopt;
+    std::optional<Edit> edit = ShortestEdit(last.pieces.size(), next.pieces.size(), isSame, MOST_CHANGES);
+    // Many small things may change in a small part of the window, as the letters of a toast that grows.
+    if (!edit) {
+        edit = PairedEdit(
+            last.pieces.size(), next.pieces.size(), [&](std::size_t i) { return last.pieces[i].hash; },
+            [&](std::size_t j) { return next.pieces[j].hash; }, isSame);
+    }
     std::vector<PixelRect> areas;
     const auto add = [&](const SDL_Rect& bounds) { areas.push_back({bounds.x, bounds.y, bounds.w, bounds.h}); };
     for (const std::size_t i : edit->removed) add(last.pieces[i].bounds);

@@ -14,15 +14,17 @@ class Batch {
 public:
     // The polygon is in pixels.
     void Add(SDL_Texture* texture, const Polygon& polygon, Color color);
-    // Draws everything, and returns the number of calls that took.
-    int Submit(SDL_Renderer* device) const;
+    // Draws everything, and returns the number of calls that took. A mirror height above 0 draws it upside down in a
+    // target of that height.
+    int Submit(SDL_Renderer* device, int mirrorHeight = 0) const;
     // Draws, in their order, the polygons that reach into the rectangle of pixels.
-    int Submit(SDL_Renderer* device, const SDL_Rect& within) const;
+    int Submit(SDL_Renderer* device, const SDL_Rect& within, int mirrorHeight = 0) const;
     void Clear();
 
     // Where the two frames differ: every pixel that a polygon of either covers and the other lacks, in whole-pixel
-    // rectangles. Outside them both draw the same. Nothing when the frames differ in too many places to tell.
-    friend std::optional<std::vector<PixelRect>> ChangedAreas(const Batch& last, const Batch& next);
+    // rectangles. Outside them both draw the same. Where they differ in many polygons, the areas may cover more than
+    // they must; how much of the window they cover tells whether drawing them costs less than drawing the whole.
+    friend std::vector<PixelRect> ChangedAreas(const Batch& last, const Batch& next);
 
 private:
     struct Piece {
@@ -35,7 +37,7 @@ private:
     };
 
     bool IsSame(const Piece& piece, const Batch& other, const Piece& otherPiece) const;
-    int Draw(SDL_Renderer* device, const std::vector<const Piece*>& chosen) const;
+    int Draw(SDL_Renderer* device, const std::vector<const Piece*>& chosen, int mirrorHeight) const;
 
     std::vector<SDL_Vertex> vertices;
     std::vector<Piece> pieces;

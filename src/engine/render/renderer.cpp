@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/render/areas.h"
 #include "engine/render/batch.h"
 #include "engine/render/buffer_age.h"
@@ -37,19 +39,49 @@ SdlPointer<SDL_Texture> MakePicture(SDL_Renderer* device, glm::ivec2 size) {
     return picture;
 }
 
+std::string_view HowFramesAreDrawn(Redraw way) {
+    switch (way) {
+        case Redraw::Age:
+            return "A frame is drawn over the last one in the window's buffer, by the age its driver tells";
+        case Redraw::Texture: return "A frame is drawn over the last one in a texture";
+        case Redraw::Copy:
+            return "A frame is drawn over the last one in the window's back buffer, and copied to the window where it "
+                   "changed";
+        default: return "Each frame is drawn whole";
+    }
+}
+
 }  // namespace
 
 // SDL tries the accelerated drivers first, and its software one last.
-Renderer::Renderer(SDL_Window* window)
+Renderer::Renderer(SDL_Window* window, const RendererSettings& initial)
     : device(SDL_CreateRenderer(window, -1, 0)), batch(std::make_unique<Batch>()), last(std::make_unique<Batch>()) {
     if (!device) throw std::runtime_error(fmt::format("cannot draw into the window: {}", SDL_GetError()));
     pictures = std::make_unique<PictureCache>(device.get());
+    // SDL draws into a texture with its first row at OpenGL's bottom, and into the window with it at the top, so an
+    // edge on the middle of a row of pixels, which OpenGL's rule gives to one side, would fall a row apart in the two.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device.get(), &info);
+    const std::string_view driver = info.name ? info.name : "";
+    isTargetMirrored = driver == "opengl" || driver == "opengles2";
+    Apply(initial);
 }
 
 Renderer::~Renderer() = default;
 
-void Renderer::AllowDrafts() { pictures->allowsDrafts = true; }
-bool Renderer::AllowsDrafts() const { return pictures->allowsDrafts; }
+void Renderer::Apply(const RendererSettings& newSettings) {
+    const bool isWayChanged = newSettings.redraw != settings.redraw || newSettings.textures != settings.textures;
+    settings = newSettings;
+    settings.textures = std::max(settings.textures, 1);
+    pictures->allowsDrafts = settings.allowsDrafts;
+    if (isWayChanged) chosenIn.reset();
+}
+
+void Renderer::AllowDrafts() {
+    RendererSettings allowing = settings;
+    allowing.allowsDrafts = true;
+    Apply(allowing);
+}
 
 void Renderer::RedrawWhole() {
     isBufferKnown = false;
@@ -59,8 +91,10 @@ void Renderer::RedrawWhole() {
 }
 
 void Renderer::SetRedraw(Redraw newWay, int textures) {
-    asked = newWay;
-    textureCount = std::max(textures, 1);
+    RendererSettings asked = settings;
+    asked.redraw = newWay;
+    asked.textures = textures;
+    Apply(asked);
     chosenIn.reset();
 }
 
@@ -87,29 +121,54 @@ void Renderer::ChooseWay(glm::ivec2 size) {
                             window ? SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP : 0};
     if (chosenIn == now) return;
     chosenIn = now;
+    // The driver learns a new size of the window only from a swap, and none came since the back buffer was last copied
+    // from: it still has the old size, and so would the frame drawn into it. Shown again, it shows the last frame as
+    // the window did, and the frame is drawn into a buffer of the new size.
+    if (std::exchange(isShownByCopy, false)) SDL_RenderPresent(device.get());
+    const Redraw asked = settings.redraw;
     bufferAge = asked == Redraw::Auto || asked == Redraw::Age ? BufferAgeReader(device.get()) : nullptr;
     const bool mayCopy = (asked == Redraw::Auto && !bufferAge) || asked == Redraw::Copy;
     copyToWindow = mayCopy ? SubBufferCopier(device.get()) : nullptr;
     way = asked;
+    std::string_view why;
     if (asked == Redraw::Auto) way = bufferAge ? Redraw::Age : copyToWindow ? Redraw::Copy : Redraw::Texture;
-    if (way == Redraw::Copy && !copyToWindow) way = Redraw::Whole;
+    if (way == Redraw::Age && !bufferAge) {
+        way = Redraw::Whole;
+        why = "the window's driver does not tell how old its buffers are";
+    }
+    if (way == Redraw::Copy && !copyToWindow) {
+        way = Redraw::Whole;
+        why = "the window's driver cannot copy parts of its back buffer";
+    }
     framesInWay = 0;
     kept.clear();
     if (way == Redraw::Texture) {
-        for (int i = 0; i < textureCount; ++i) {
+        for (int i = 0; i < settings.textures; ++i) {
             SdlPointer<SDL_Texture> picture = MakePicture(device.get(), size);
             if (!picture) break;
             kept.push_back({std::move(picture), std::nullopt});
         }
-        if (std::ssize(kept) < textureCount) {
+        if (std::ssize(kept) < settings.textures) {
             kept.clear();
             way = Redraw::Whole;
+            why = "no texture of the window's size can be made";
         }
     }
+    TellWay(why);
     turn = 0;
     drawnInto = nullptr;
     isShown = false;
     RedrawWhole();
+}
+
+// Once for each way, and again when it changes.
+void Renderer::TellWay(std::string_view why) {
+    if (!settings.logsWay) return;
+    std::string told(HowFramesAreDrawn(way));
+    if (!why.empty()) told += fmt::format(", since {}", why);
+    if (told == toldWay) return;
+    Log::Message("{}", told);
+    toldWay = std::move(told);
 }
 
 void Renderer::EndFrame() {
@@ -182,7 +241,7 @@ void Renderer::Draw(const std::optional<std::vector<PixelRect>>& changes, const 
 void Renderer::DrawWhole(SDL_Texture* target) {
     SDL_SetRenderTarget(device.get(), target);
     SDL_RenderClear(device.get());
-    drawCalls = batch->Submit(device.get());
+    drawCalls = batch->Submit(device.get(), MirrorHeight(target));
     SDL_SetRenderTarget(device.get(), nullptr);
     drawnInto = target;
     redrawnShare = 1;
@@ -193,17 +252,25 @@ void Renderer::DrawWhole(SDL_Texture* target) {
 void Renderer::DrawAreas(SDL_Texture* target, const std::vector<PixelRect>& areas, const PixelRect& whole) {
     SDL_SetRenderTarget(device.get(), target);
     SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_NONE);
+    const int mirrorHeight = MirrorHeight(target);
     for (const PixelRect& area : areas) {
         const SDL_Rect clip{area.x, area.y, area.w, area.h};
-        SDL_RenderSetClipRect(device.get(), &clip);
+        const SDL_Rect drawnClip{area.x, mirrorHeight > 0 ? mirrorHeight - area.y - area.h : area.y, area.w, area.h};
+        SDL_RenderSetClipRect(device.get(), &drawnClip);
         SDL_RenderFillRect(device.get(), nullptr);
-        drawCalls += batch->Submit(device.get(), clip);
+        drawCalls += batch->Submit(device.get(), clip, mirrorHeight);
     }
     SDL_RenderSetClipRect(device.get(), nullptr);
     SDL_SetRenderTarget(device.get(), nullptr);
     drawnInto = target;
     redrawnShare = std::min(ShareOf(areas, whole), 1.0f);
     isShown = false;
+}
+
+int Renderer::MirrorHeight(SDL_Texture* target) const {
+    int height = 0;
+    if (target && isTargetMirrored) SDL_QueryTexture(target, nullptr, nullptr, nullptr, &height);
+    return height;
 }
 
 // Kept textures take turns as a window's buffers do, whichever was drawn last.
@@ -216,6 +283,13 @@ Bitmap Renderer::ReadPixels() const {
         SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.Pitch()) == 0;
     SDL_SetRenderTarget(device.get(), nullptr);
     if (!isRead) throw std::runtime_error(fmt::format("cannot read the frame: {}", SDL_GetError()));
+    if (MirrorHeight(ToShow()) > 0) {
+        const auto width = static_cast<std::ptrdiff_t>(image.size.x);
+        for (int top = 0, bottom = image.size.y - 1; top < bottom; ++top, --bottom) {
+            std::swap_ranges(image.pixels.begin() + top * width, image.pixels.begin() + (top + 1) * width,
+                             image.pixels.begin() + bottom * width);
+        }
+    }
     return image;
 }
 
@@ -233,9 +307,14 @@ void Renderer::Present() {
         SDL_RenderFlush(device.get());
         const glm::ivec2 size = PixelSize();
         copyToWindow(isWindowKnown ? unshownChanges : std::vector{PixelRect{0, 0, size.x, size.y}});
+        isShownByCopy = true;
     } else {
-        if (SDL_Texture* picture = ToShow()) SDL_RenderCopy(device.get(), picture, nullptr, nullptr);
+        if (SDL_Texture* picture = ToShow()) {
+            const SDL_RendererFlip flip = MirrorHeight(picture) > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+            SDL_RenderCopyEx(device.get(), picture, nullptr, nullptr, 0, nullptr, flip);
+        }
         SDL_RenderPresent(device.get());
+        isShownByCopy = false;
         // After a swap the back buffer holds nothing known.
         if (way == Redraw::Copy) isBufferKnown = false;
     }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/areas.h"
@@ -33,20 +34,34 @@ enum class Redraw {
     Whole,
 };
 
+// All that a renderer is told. A renderer made afresh for the same window is given them again.
+struct RendererSettings {
+    Redraw redraw = Redraw::Auto;
+    // For Texture: with more than one they take turns, as the buffers of a window that flips do, each drawn over by
+    // what changed since it was last shown.
+    int textures = 1;
+    // No frame waits for a large picture: it is a little blurred until it has been rasterised in the background.
+    // That suits a player, and not a screenshot.
+    bool allowsDrafts = false;
+    // Each way chosen is logged, with why where it is not the one asked for.
+    bool logsWay = false;
+    bool operator==(const RendererSettings&) const = default;
+};
+
 // Draws into a window, in as few calls as the order of drawing allows. A frame that is much like the last is drawn only
 // where the two differ, over the last one's picture; one that is the same is not shown again. After a change of size,
 // display or fullscreen, the way the picture is kept is chosen again.
 class Renderer final : public Painter {
 public:
     // Throws std::runtime_error when nothing can draw into the window.
-    explicit Renderer(SDL_Window* window);
+    explicit Renderer(SDL_Window* window, const RendererSettings& settings = {});
     ~Renderer() override;
 
     Vec2 PixelSize() const;
-    // From now on no frame waits for a large picture: it is a little blurred until it has been rasterised in the
-    // background. That suits a player, and not a screenshot.
+    const RendererSettings& Settings() const { return settings; }
+    // A change of the way or of the textures has the way chosen again before the next frame.
+    void Apply(const RendererSettings& newSettings);
     void AllowDrafts();
-    bool AllowsDrafts() const;
 
     void BeginFrame(Color background);
     void EndFrame();
@@ -66,10 +81,9 @@ public:
     }
     // The kept picture is lost, and the next frame is drawn whole.
     void RedrawWhole();
-    // With more than one texture they take turns, as the buffers of a window that flips do, each drawn over by what
-    // changed since it was last shown.
+    // The way is chosen again before the next frame, even in the same one.
     void SetRedraw(Redraw way, int textures = 1);
-    // The way in force, which Auto leaves to the driver.
+    // The way in force, which Auto leaves to the driver. Whole where the way asked for cannot be had.
     Redraw Way() const { return way; }
     bool KnowsBufferAge() const { return static_cast<bool>(bufferAge); }
 
@@ -97,9 +111,12 @@ private:
     };
 
     void ChooseWay(glm::ivec2 size);
+    void TellWay(std::string_view why);
     void Draw(const std::optional<std::vector<PixelRect>>& changes, const PixelRect& whole);
     int AgeOfTarget(SDL_Texture*& target);
     SDL_Texture* ToShow() const;
+    // Of a target drawn mirrored; 0 for one drawn upright.
+    int MirrorHeight(SDL_Texture* target) const;
     void DrawWhole(SDL_Texture* target);
     void DrawAreas(SDL_Texture* target, const std::vector<PixelRect>& areas, const PixelRect& whole);
 
@@ -110,9 +127,12 @@ private:
     bool hasLast = false;
     Color background;
     Color lastBackground;
-    Redraw asked = Redraw::Auto;
+    RendererSettings settings;
     Redraw way = Redraw::Whole;
-    int textureCount = 1;
+    // What the log last said of the way.
+    std::string toldWay;
+    // Whether a texture is drawn into upside down and shown flipped back, so that it holds what the window would.
+    bool isTargetMirrored = false;
     // Those the way was chosen in; nothing is chosen yet at first.
     std::optional<Circumstances> chosenIn;
     std::function<int()> bufferAge;
@@ -121,6 +141,8 @@ private:
     // been shown since the way was chosen.
     bool isWindowKnown = false;
     int framesInWay = 0;
+    // Whether the window was last shown by a copy, which tells the driver nothing of a new size.
+    bool isShownByCopy = false;
     std::vector<Kept> kept;
     std::size_t turn = 0;
     // What changed in each of the last frames shown, the latest last, and since the last one shown.
