@@ -26,6 +26,13 @@ grep -q '"name":"start_level_map_0"' "$save/analytics.jsonl" || { echo "No battl
 
 is_viewable() { xwininfo -id "$window" | grep -q 'IsViewable'; }
 processor_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+# Kills the process and fails with the message unless it ends within 10 s.
+ends_within_10s() {
+    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+    kill -KILL "$1"
+    echo "$2" >&2
+    exit 1
+}
 
 # Without a window manager nothing answers a request to minimise, so the window is unmapped instead.
 xdotool windowminimize "$window"
@@ -74,12 +81,7 @@ expect_refusal() {
         { echo "No box told why the game did not start: $reason." >&2; exit 1; }
     grep -q "$reason" "$shots/refused.log" || { echo "The game that did not start did not say: $reason." >&2; exit 1; }
     kill -TERM "$refused"
-    for _ in $(seq 100); do kill -0 "$refused" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$refused" 2>/dev/null; then
-        kill -KILL "$refused"
-        echo "A game that did not start went on after SIGTERM: $reason." >&2
-        exit 1
-    fi
+    ends_within_10s "$refused" "A game that did not start went on after SIGTERM: $reason."
     wait "$refused" || true
     sleep 0.5
     ! xwininfo -root -tree | grep -q '"Crownmarch has stopped"' || { echo "The box outlived the game." >&2; exit 1; }
@@ -107,12 +109,7 @@ DISPLAY=$lost timeout 30 xdotool search --sync --name '^Crownmarch$' >/dev/null
 sleep 2
 kill "$display_server"
 wait "$display_server" || true
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$game" 2>/dev/null; then
-    kill -KILL "$game"
-    echo "The game went on after its display went away." >&2
-    exit 1
-fi
+ends_within_10s "$game" "The game went on after its display went away."
 wait "$game" || true
 echo "The game ended within 10 s of losing its display."
 

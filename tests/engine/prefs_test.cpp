@@ -90,6 +90,12 @@ void BreakTheFirstLeaf(const fs::path& file) {
 
 void ChangeTheHeaderString(const fs::path& file) { Overwrite(file, 0, "XQLite"); }
 
+// The header's two bytes of the page size, big-endian, where 1 stands for 65536.
+template <std::uint16_t FIELD>
+void SetPageSizeField(const fs::path& file) {
+    Overwrite(file, 16, {static_cast<char>(FIELD >> 8), static_cast<char>(FIELD & 0xFF)});
+}
+
 bool Mentions(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 // The files of a folder and what they hold.
@@ -223,22 +229,10 @@ TEST_F(PrefsStore, ADamagedSaveWhoseRowsReadGoesOnFromThemAndIsKeptBeside) {
         {"an unused page", AddUnusedPage},
         {"a broken index", BreakTheIndex},
         {"a changed header string", ChangeTheHeaderString},
-        {"a page size of 1024 in the header",
-         [](const fs::path& file) {
-             Overwrite(file, 16, {"\x04\x00", 2});
-         }},
-        {"a page size of 8192 in the header",
-         [](const fs::path& file) {
-             Overwrite(file, 16, {"\x20\x00", 2});
-         }},
-        {"a page size of 65536 in the header",
-         [](const fs::path& file) {
-             Overwrite(file, 16, {"\x00\x01", 2});
-         }},
-        {"no page size in the header",
-         [](const fs::path& file) {
-             Overwrite(file, 16, {"\x12\x34", 2});
-         }},
+        {"a page size of 1024 in the header", SetPageSizeField<0x0400>},
+        {"a page size of 8192 in the header", SetPageSizeField<0x2000>},
+        {"a page size of 65536 in the header", SetPageSizeField<0x0001>},
+        {"no page size in the header", SetPageSizeField<0x1234>},
     };
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);

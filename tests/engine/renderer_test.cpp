@@ -27,6 +27,17 @@ protected:
         frame = renderer.ReadPixels();
     }
 
+    // Draws a frame into `into` and shows it, and gives what it drew.
+    static Bitmap DrawAndShow(Renderer& into, const std::function<void(Renderer&)>& paint) {
+        into.BeginFrame(BLACK);
+        into.SetView({{1, 0}, {0, -1}, {0, SIDE}});
+        paint(into);
+        into.EndFrame();
+        Bitmap drawn = into.ReadPixels();
+        into.Present();
+        return drawn;
+    }
+
     void DrawSprite(std::string_view name, const Rect& rect, const SpriteStyle& style = {}, const Affine& at = {}) {
         renderer.DrawSprite(Sprites::Find(name), rect, at, style);
     }
@@ -226,13 +237,7 @@ TEST_F(RendererTest, AFrameRedrawnInPartsEqualsTheSameFrameDrawnWhole) {
     const std::unique_ptr<Window> reference = Window::Offscreen(WHOLE.Size());
     reference->GetRenderer().SetRedraw(Redraw::Whole);
     const auto draw = [&](Renderer& into, const Look& look) {
-        into.BeginFrame(BLACK);
-        into.SetView({{1, 0}, {0, -1}, {0, SIDE}});
-        paint(into, look);
-        into.EndFrame();
-        Bitmap drawn = into.ReadPixels();
-        into.Present();
-        return drawn;
+        return DrawAndShow(into, [&](Renderer& painter) { paint(painter, look); });
     };
     for (const auto& [way, textures, path] : REDRAW_PATHS) {
         renderer.SetRedraw(way, textures);
@@ -261,18 +266,14 @@ TEST_F(RendererTest, ManyChangesInASmallPartAreDrawnOnlyThere) {
     const std::unique_ptr<Window> reference = Window::Offscreen(WHOLE.Size());
     reference->GetRenderer().SetRedraw(Redraw::Whole);
     const auto draw = [&](Renderer& into, int frame) {
-        into.BeginFrame(BLACK);
-        into.SetView({{1, 0}, {0, -1}, {0, SIDE}});
-        into.DrawRect(WHOLE, {}, Palette::PANEL);
-        into.DrawSprite(Sprites::Find("framed"), {{30, 30}, {90, 90}}, {}, {});
-        for (int i = 0; i < 150; ++i) {
-            const Vec2 at(3 + i % 15, 3 + i / 15);
-            into.DrawRect(Rect::Around(at, Vec2(1 + frame % 3)), {}, i % 2 ? RED : BLUE);
-        }
-        into.EndFrame();
-        Bitmap drawn = into.ReadPixels();
-        into.Present();
-        return drawn;
+        return DrawAndShow(into, [&](Renderer& painter) {
+            painter.DrawRect(WHOLE, {}, Palette::PANEL);
+            painter.DrawSprite(Sprites::Find("framed"), {{30, 30}, {90, 90}}, {}, {});
+            for (int i = 0; i < 150; ++i) {
+                const Vec2 at(3 + i % 15, 3 + i / 15);
+                painter.DrawRect(Rect::Around(at, Vec2(1 + frame % 3)), {}, i % 2 ? RED : BLUE);
+            }
+        });
     };
     for (const auto& [way, textures, path] : REDRAW_PATHS) {
         renderer.SetRedraw(way, textures);
@@ -292,20 +293,17 @@ TEST_F(RendererTest, AFrameAfterTheAtlasStartsAfreshIsDrawnWhole) {
         Renderer& fresh = own->GetRenderer();
         fresh.SetRedraw(way, textures);
         const auto draw = [&](bool overflows, std::string_view sprite) {
-            fresh.BeginFrame(BLACK);
-            fresh.SetView({{1, 0}, {0, -1}, {0, SIDE}});
-            fresh.DrawSprite(Sprites::Find(sprite), {{20, 20}, {80, 80}}, {}, {});
-            // Packed after the sprite, and shown only in a corner.
-            fresh.PushClip({{0, 0}, {2, 2}});
-            for (char letter = '!'; overflows && letter <= '~'; ++letter) {
-                const TextStyle style{.fontSize = 400, .outline = 0.01f};
-                fresh.DrawText(LayOutText({&letter, 1}, style, {0, 0}), style, {.origin = WHOLE.Center()},
-                               Palette::WHITE);
-            }
-            fresh.PopClip();
-            fresh.EndFrame();
-            frame = fresh.ReadPixels();
-            fresh.Present();
+            frame = DrawAndShow(fresh, [&](Renderer& painter) {
+                painter.DrawSprite(Sprites::Find(sprite), {{20, 20}, {80, 80}}, {}, {});
+                // Packed after the sprite, and shown only in a corner.
+                painter.PushClip({{0, 0}, {2, 2}});
+                for (char letter = '!'; overflows && letter <= '~'; ++letter) {
+                    const TextStyle style{.fontSize = 400, .outline = 0.01f};
+                    painter.DrawText(LayOutText({&letter, 1}, style, {0, 0}), style, {.origin = WHOLE.Center()},
+                                     Palette::WHITE);
+                }
+                painter.PopClip();
+            });
         };
         // The first frame sets how much of the atlas a frame needs; the second outgrows it.
         draw(false, "corner");
